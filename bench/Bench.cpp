@@ -1,0 +1,92 @@
+#include "bench/Bench.h"
+
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fstream>
+#include <new>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+thread_local std::size_t t_allocations = 0;
+bool g_overLimit = false;
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++t_allocations;
+    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace bench {
+
+void report(std::string_view name, double measured, double limit) {
+    const bool within = measured <= limit;
+    g_overLimit |= !within;
+    fmt::print("{:<68} {:>9.4g} {:>9.4g}{}\n", name, measured, limit, within ? "" : "  OVER");
+    std::fflush(stdout);
+}
+
+double timeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
+    subject();
+    baseline();
+    std::vector<double> subjectTimes;
+    std::vector<double> baselineTimes;
+    for (int round = 0; round < rounds; ++round) {
+        subjectTimes.push_back(secondsOf(subject));
+        baselineTimes.push_back(secondsOf(baseline));
+    }
+    return median(subjectTimes) / median(baselineTimes);
+}
+
+std::size_t countAllocations(const std::function<void()>& work) {
+    const std::size_t before = t_allocations;
+    work();
+    return t_allocations - before;
+}
+
+std::size_t residentBytes() {
+    std::size_t totalPages = 0;
+    std::size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+} // namespace bench
+
+int main() {
+    engine::setLogSink([](engine::Severity severity, std::string_view line) {
+        if (severity != engine::Severity::Info) {
+            fmt::print(stderr, "{}\n", line);
+        }
+    });
+    bench::run();
+    return g_overLimit ? EXIT_FAILURE : EXIT_SUCCESS;
+}
