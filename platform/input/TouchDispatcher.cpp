@@ -1,0 +1,86 @@
+#include "platform/input/TouchDispatcher.h"
+
+#include "platform/core/Singleton.h"
+
+#include <algorithm>
+
+namespace engine {
+
+TouchDispatcher& touches() {
+    return immortal<TouchDispatcher>();
+}
+
+void TouchDispatcher::addDelegate(TouchDelegate* delegate, int priority) {
+    removeDelegate(delegate);
+    m_delegates.insert(std::ranges::lower_bound(m_delegates, priority, {}, &Registration::priority),
+                       {delegate, priority});
+}
+
+void TouchDispatcher::removeDelegate(const TouchDelegate* delegate) {
+    std::erase_if(m_delegates, [delegate](const Registration& entry) {
+        const TouchDelegate* other = entry.delegate;
+        return !other || other == delegate;
+    });
+}
+
+bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
+    return delegate && std::ranges::any_of(m_delegates,
+                                           [&](const Registration& entry) { return entry.delegate.get() == delegate; });
+}
+
+TouchDelegate* TouchDispatcher::began(int id, Point world) {
+    cancelled(id, world);
+    if (!m_enabled) {
+        return nullptr;
+    }
+    const Touch touch{id, world, world, world};
+    for (const Registration& entry : std::vector(m_delegates)) {
+        if (!hasDelegate(entry.delegate)) {
+            continue;
+        }
+        auto guard = keepAlive(entry.delegate);
+        if (entry.delegate->touchBegan(touch)) {
+            m_claims.push_back({touch, entry.delegate});
+            guard = nullptr;
+            return entry.delegate;
+        }
+    }
+    return nullptr;
+}
+
+void TouchDispatcher::moved(int id, Point world) {
+    const auto claim = findClaim(id);
+    if (claim == m_claims.end()) {
+        return;
+    }
+    claim->touch.previousLocation = std::exchange(claim->touch.location, world);
+    if (m_enabled && hasDelegate(claim->delegate)) {
+        const auto guard = keepAlive(claim->delegate);
+        claim->delegate->touchMoved(Touch(claim->touch));
+    }
+}
+
+void TouchDispatcher::finish(int id, Point world, bool cancel) {
+    const auto found = findClaim(id);
+    if (found == m_claims.end()) {
+        return;
+    }
+    Claim claim = *found;
+    m_claims.erase(found);
+    if (!claim.delegate) {
+        return;
+    }
+    claim.touch.previousLocation = std::exchange(claim.touch.location, world);
+    const auto guard = keepAlive(claim.delegate);
+    if (cancel || !m_enabled || !hasDelegate(claim.delegate)) {
+        claim.delegate->touchCancelled(claim.touch);
+    } else {
+        claim.delegate->touchEnded(claim.touch);
+    }
+}
+
+std::vector<TouchDispatcher::Claim>::iterator TouchDispatcher::findClaim(int id) {
+    return std::ranges::find_if(m_claims, [id](const Claim& claim) { return claim.touch.id == id; });
+}
+
+} // namespace engine

@@ -1,0 +1,230 @@
+#include "platform/scene/Node.h"
+
+#include "platform/actions/ActionManager.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Node::~Node() {
+    stopAllActions();
+    unscheduleAll();
+    for (const auto& child : m_children) {
+        child->m_parent = nullptr;
+    }
+}
+
+bool Node::isShown() const {
+    return m_visible && (!m_parent || m_parent->isShown());
+}
+
+Node* Node::findChildAt(int index) const {
+    return index >= 0 && index < getChildCount() ? m_children[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+Node* Node::findChildByTag(int tag) const {
+    const auto found = std::ranges::find_if(m_children, [tag](const Ref<Node>& child) { return child->m_tag == tag; });
+    return found != m_children.end() ? found->get() : nullptr;
+}
+
+void Node::addChild(Ref<Node> child) {
+    const int z = child ? child->m_z : 0;
+    addChild(std::move(child), z);
+}
+
+void Node::addChild(Ref<Node> child, int z) {
+    const int tag = child ? child->m_tag : kNoTag;
+    addChild(std::move(child), z, tag);
+}
+
+void Node::addChild(Ref<Node> child, int z, int tag) {
+    if (ENGINE_CHECK(child && child != this, "A child must be another node") &&
+        ENGINE_CHECK(!child->m_parent, "The child already has a parent")) {
+        attachChild(std::move(child), z, tag);
+    }
+}
+
+void Node::attachChild(Ref<Node> child, int z, int tag) {
+    child->m_z = z;
+    child->m_tag = tag;
+    insertChild(child);
+    child->setParent(this);
+    if (m_running) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::insertChild(Ref<Node> child) {
+    const auto place =
+        std::ranges::upper_bound(m_children, child->m_z, {}, [](const Ref<Node>& other) { return other->m_z; });
+    m_children.insert(place, std::move(child));
+}
+
+void Node::removeChild(Node* child, bool cleanUp) {
+    if (!child || child->m_parent != this) {
+        return;
+    }
+    const Ref<Node> self = this;
+    const Ref<Node> leaving = child;
+    if (m_running || child->m_running) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanUp) {
+        child->cleanUp();
+    }
+    // An exit hook may have removed it already.
+    if (std::erase_if(m_children, [child](const Ref<Node>& other) { return other.get() == child; }) > 0) {
+        child->setParent(nullptr);
+    }
+}
+
+void Node::removeAllChildren(bool cleanUp) {
+    const Ref<Node> self = this;
+    for (const auto& child : std::vector(m_children)) {
+        removeChild(child, cleanUp);
+    }
+}
+
+void Node::removeFromParent(bool cleanUp) {
+    if (m_parent) {
+        m_parent->removeChild(this, cleanUp);
+    }
+}
+
+void Node::setZOrder(int z) {
+    m_z = z;
+    if (m_parent) {
+        const Ref<Node> self = this;
+        if (std::erase_if(m_parent->m_children, [this](const Ref<Node>& other) { return other.get() == this; }) > 0) {
+            m_parent->insertChild(self);
+        }
+    }
+}
+
+/// Hooks add and remove children, so the walk is over a copy.
+void Node::forEachChild(void (Node::*hook)()) {
+    for (const auto& child : std::vector(m_children)) {
+        if (child->m_parent == this) {
+            (child.get()->*hook)();
+        }
+    }
+}
+
+void Node::setRunning(bool running) {
+    m_running = running;
+    m_paused = !running;
+}
+
+void Node::onEnter() {
+    setRunning(true);
+    forEachChild(&Node::onEnter);
+}
+
+void Node::onEnterTransitionDidFinish() {
+    forEachChild(&Node::onEnterTransitionDidFinish);
+}
+
+void Node::onExitTransitionDidStart() {
+    forEachChild(&Node::onExitTransitionDidStart);
+}
+
+void Node::onExit() {
+    setRunning(false);
+    forEachChild(&Node::onExit);
+}
+
+void Node::cleanUp() {
+    stopAllActions();
+    unscheduleAll();
+    forEachChild(&Node::cleanUp);
+}
+
+void Node::visit(const Affine& parentToWorld) {
+    if (m_visible) {
+        visitContent(nodeToParentTransform().then(parentToWorld));
+    }
+}
+
+void Node::visitContent(const Affine& toWorld) {
+    bool drawn = false;
+    for (std::size_t i = 0; i < m_children.size();) {
+        const Ref<Node> child = m_children[i];
+        if (!drawn && child->m_z >= 0) {
+            drawn = true;
+            draw(toWorld);
+            continue;
+        }
+        child->visit(toWorld);
+        if (i < m_children.size() && m_children[i].get() == child.get()) {
+            ++i;
+        } else if (const auto moved = std::ranges::find(m_children, child.get(), &Ref<Node>::get);
+                   moved != m_children.end()) {
+            i = static_cast<std::size_t>(moved - m_children.begin()) + 1;
+        }
+    }
+    if (!drawn) {
+        draw(toWorld);
+    }
+}
+
+Action* Node::runAction(Ref<Action> action) {
+    if (ENGINE_CHECK(action, "There is no action to run")) {
+        actions().start(action, *this);
+    }
+    return action;
+}
+
+Action* Node::runTaggedAction(int tag, Ref<Action> action) {
+    if (action) {
+        action->setTag(tag);
+    }
+    return runAction(std::move(action));
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return m_actionCount > 0 ? actions().find(*this, tag) : nullptr;
+}
+
+void Node::stopAction(Action* action) {
+    if (action && m_actionCount > 0) {
+        actions().cancel(this, action);
+    }
+}
+
+void Node::stopAllActions() {
+    if (m_actionCount > 0) {
+        actions().cancel(this, nullptr);
+    }
+}
+
+void Node::scheduleUpdate() {
+    scheduler().scheduleUpdate(this);
+}
+
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
+
+void Node::schedule(std::string_view key, float interval, std::function<void()> call) {
+    scheduler().schedule(this, key, {.interval = interval}, std::move(call));
+}
+
+void Node::scheduleOnce(std::string_view key, float delay, std::function<void()> call) {
+    scheduler().scheduleOnce(this, key, delay, std::move(call));
+}
+
+void Node::unschedule(std::string_view key) {
+    scheduler().unschedule(this, key);
+}
+
+void Node::unscheduleAll() {
+    if (std::exchange(m_everScheduled, false)) {
+        scheduler().unscheduleAll(this);
+    }
+}
+
+} // namespace engine

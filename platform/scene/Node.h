@@ -1,0 +1,214 @@
+/// An element of the scene graph: a place, children, a life cycle, and the actions and timers that run on it.
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Ref.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Action;
+
+class Node : public Object {
+public:
+    static constexpr int kNoTag = -1;
+
+    Node() = default;
+    ~Node() override;
+
+    int getTag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+    /// The member name that a layout gave the node.
+    const std::string& getName() const { return m_name; }
+    void setName(std::string_view name) { m_name = name; }
+
+    bool isVisible() const { return m_visible; }
+    virtual void setVisible(bool visible) { m_visible = visible; }
+    /// Whether this node and all its ancestors are visible.
+    bool isShown() const;
+
+    // Place. A point is moved by the anchor, skewed, scaled, rotated and moved to the position, in that order.
+
+    Point getPosition() const { return m_position; }
+    virtual void setPosition(Point position);
+    void setPositionX(float x) { setPosition({x, m_position.y}); }
+    void setPositionY(float y) { setPosition({m_position.x, y}); }
+
+    Size getContentSize() const { return m_contentSize; }
+    virtual void setContentSize(Size size);
+
+    /// As shares of the content size.
+    Point getAnchor() const { return m_anchor; }
+    void setAnchor(Point anchor);
+    Point getAnchorInPoints() const { return {m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height}; }
+    /// When set, the position is that of the lower left corner; the anchor is only the centre of scale and rotation.
+    bool isPlacedByCorner() const { return m_placedByCorner; }
+    void setPlacedByCorner(bool byCorner);
+
+    float getScaleX() const { return m_scale.x; }
+    float getScaleY() const { return m_scale.y; }
+    void setScale(float x, float y);
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScaleX(float x) { setScale(x, m_scale.y); }
+    void setScaleY(float y) { setScale(m_scale.x, y); }
+
+    /// Degrees, clockwise. The x rotation turns the node's vertical axis, the y rotation its horizontal one.
+    float getRotation() const { return m_rotation.x; }
+    float getRotationX() const { return m_rotation.x; }
+    float getRotationY() const { return m_rotation.y; }
+    virtual void setRotation(float degrees);
+    void setRotationX(float degrees);
+    void setRotationY(float degrees);
+
+    /// Degrees.
+    float getSkewX() const { return m_skew.x; }
+    float getSkewY() const { return m_skew.y; }
+    void setSkew(float x, float y);
+
+    /// Serves drawing and hit tests alike.
+    virtual Affine nodeToParentTransform() const;
+    Affine nodeToWorldTransform() const;
+    Point toWorld(Point local) const { return nodeToWorldTransform().apply(local); }
+    /// Far outside every node while this one is scaled to nothing.
+    Point toLocal(Point world) const;
+    Point getWorldAnchor() const { return toWorld(getAnchorInPoints()); }
+    /// In the parent's space.
+    Rect getBoundingBox() const { return nodeToParentTransform().apply(Rect{{}, m_contentSize}); }
+    Rect getWorldBox() const { return nodeToWorldTransform().apply(Rect{{}, m_contentSize}); }
+    bool containsWorldPoint(Point world) const { return Rect{{}, m_contentSize}.contains(toLocal(world)); }
+
+    // Tree. Children are always in the order of their z, and of their arrival within one z.
+
+    Node* getParent() const { return m_parent; }
+    /// Called by the parent as it adds or removes this node; override it to learn of that.
+    virtual void setParent(Node* parent) { m_parent = parent; }
+    /// The nearest ancestor of that type.
+    template <class T>
+    T* findAncestor() const;
+
+    const std::vector<Ref<Node>>& getChildren() const { return m_children; }
+    int getChildCount() const { return static_cast<int>(m_children.size()); }
+    /// Null when there is no such child or it is not a `T`.
+    template <class T = Node>
+    T* childAt(int index) const {
+        return dynamic_cast<T*>(findChildAt(index));
+    }
+    template <class T = Node>
+    T* childByTag(int tag) const {
+        return dynamic_cast<T*>(findChildByTag(tag));
+    }
+
+    /// Enters the child if this node is running. Null and a node that has a parent are refused.
+    void addChild(Ref<Node> child);
+    void addChild(Ref<Node> child, int z);
+    void addChild(Ref<Node> child, int z, int tag);
+
+    /// Exits the child. Without clean-up its actions and timers wait until it is entered again.
+    /// Does nothing for a node that is no child.
+    virtual void removeChild(Node* child, bool cleanUp = true);
+    void removeChildByTag(int tag, bool cleanUp = true) { removeChild(findChildByTag(tag), cleanUp); }
+    void removeAllChildren(bool cleanUp = true);
+    /// Destroys the node, unless someone else holds it.
+    void removeFromParent(bool cleanUp = true);
+
+    /// Children with a negative z are drawn behind their parent.
+    int getZOrder() const { return m_z; }
+    /// Makes the node the last of its new z among its siblings.
+    void setZOrder(int z);
+
+    // Life cycle. The hooks reach the whole subtree. They may be called by hand, in any order and repeatedly.
+
+    bool isRunning() const { return m_running; }
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    /// Ends the actions and timers of the subtree.
+    virtual void cleanUp();
+
+    /// A paused node's actions and timers wait. Entering resumes and exiting pauses; a new node is paused.
+    bool isPaused() const { return m_paused; }
+    void pause() { m_paused = true; }
+    void resume() { m_paused = false; }
+
+    // Drawing.
+
+    /// Draws the subtree if the node is visible. The tree may change meanwhile.
+    virtual void visit(const Affine& parentToWorld);
+    virtual void draw(const Affine& /*toWorld*/) {}
+
+    // Actions and timers. They do not hold the node: they end when it is destroyed.
+
+    virtual Action* runAction(Ref<Action> action);
+    Action* runTaggedAction(int tag, Ref<Action> action);
+    Action* getActionByTag(int tag) const;
+    int getActionCount() const { return m_actionCount; }
+    void stopAction(Action* action);
+    /// Stops the oldest action with that tag.
+    void stopActionByTag(int tag) { stopAction(getActionByTag(tag)); }
+    void stopAllActions();
+
+    /// Calls `update` every frame.
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    /// Repeats the call. Scheduling a key that is scheduled only changes its interval.
+    void schedule(std::string_view key, float interval, std::function<void()> call);
+    /// A delay of 0 means the next frame. A key that is waiting keeps its call.
+    void scheduleOnce(std::string_view key, float delay, std::function<void()> call);
+    void unschedule(std::string_view key);
+    void unscheduleAll();
+
+protected:
+    /// What every `addChild` comes to.
+    virtual void attachChild(Ref<Node> child, int z, int tag);
+    /// The children and `draw`, in their order, for an override of `visit`.
+    void visitContent(const Affine& toWorld);
+    /// For a node that overrides the life cycle without passing it to its children.
+    void setRunning(bool running);
+
+private:
+    friend class ActionManager;
+    friend class Scheduler;
+
+    Node* findChildAt(int index) const;
+    Node* findChildByTag(int tag) const;
+    void insertChild(Ref<Node> child);
+    void forEachChild(void (Node::*hook)());
+    Affine computeTransform() const;
+
+    Point m_position;
+    Point m_anchor;
+    Size m_contentSize;
+    Point m_scale{1, 1};
+    Point m_rotation;
+    Point m_skew;
+    mutable Affine m_transform;
+    mutable bool m_transformStale = false;
+    bool m_placedByCorner = false;
+    bool m_visible = true;
+    bool m_running = false;
+    bool m_paused = true;
+    bool m_everScheduled = false;
+    int m_actionCount = 0;
+    int m_z = 0;
+    int m_tag = kNoTag;
+    Node* m_parent = nullptr;
+    std::vector<Ref<Node>> m_children;
+    std::string m_name;
+};
+
+template <class T>
+T* Node::findAncestor() const {
+    for (Node* node = m_parent; node; node = node->m_parent) {
+        if (auto* found = dynamic_cast<T*>(node)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#include "platform/scene/Node.h"
+
+namespace engine {
+
+void Node::setPosition(Point position) {
+    m_position = position;
+    m_transformStale = true;
+}
+
+void Node::setContentSize(Size size) {
+    m_contentSize = size;
+    m_transformStale = true;
+}
+
+void Node::setAnchor(Point anchor) {
+    m_anchor = anchor;
+    m_transformStale = true;
+}
+
+void Node::setPlacedByCorner(bool byCorner) {
+    m_placedByCorner = byCorner;
+    m_transformStale = true;
+}
+
+void Node::setScale(float x, float y) {
+    m_scale = {x, y};
+    m_transformStale = true;
+}
+
+void Node::setRotation(float degrees) {
+    m_rotation = {degrees, degrees};
+    m_transformStale = true;
+}
+
+void Node::setRotationX(float degrees) {
+    m_rotation.x = degrees;
+    m_transformStale = true;
+}
+
+void Node::setRotationY(float degrees) {
+    m_rotation.y = degrees;
+    m_transformStale = true;
+}
+
+void Node::setSkew(float x, float y) {
+    m_skew = {x, y};
+    m_transformStale = true;
+}
+
+Affine Node::nodeToParentTransform() const {
+    if (m_transformStale) {
+        m_transform = computeTransform();
+        m_transformStale = false;
+    }
+    return m_transform;
+}
+
+Affine Node::computeTransform() const {
+    const Point anchor = getAnchorInPoints();
+    const Point origin = m_placedByCorner ? m_position + anchor : m_position;
+    Affine transform{1, 0, 0, 1, origin.x, origin.y};
+    if (m_rotation != Point{}) {
+        const float x = toRadians(m_rotation.x);
+        const float y = toRadians(m_rotation.y);
+        transform = {std::cos(y), -std::sin(y), std::sin(x), std::cos(x), origin.x, origin.y};
+    }
+    transform = transform.scaled(m_scale.x, m_scale.y);
+    if (m_skew != Point{}) {
+        transform = Affine{1, std::tan(toRadians(m_skew.y)), std::tan(toRadians(m_skew.x)), 1, 0, 0}.then(transform);
+    }
+    return transform.translated(-anchor.x, -anchor.y);
+}
+
+Affine Node::nodeToWorldTransform() const {
+    Affine transform = nodeToParentTransform();
+    for (const Node* node = m_parent; node; node = node->m_parent) {
+        transform = transform.then(node->nodeToParentTransform());
+    }
+    return transform;
+}
+
+Point Node::toLocal(Point world) const {
+    constexpr Point kNowhere{-1e6F, -1e6F};
+    const auto inverse = nodeToWorldTransform().inverse();
+    return inverse ? inverse->apply(world) : kNowhere;
+}
+
+} // namespace engine
