@@ -1,0 +1,17 @@
+/// Numbers as texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+/// In decimal digits.
+inline std::string num2cn(int number) {
+    return std::to_string(number);
+}
+
+/// In Chinese numerals; empty for a number of more than nine digits.
+std::string tochinese(std::int64_t number);
+
+} // namespace game
