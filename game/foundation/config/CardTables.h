@@ -30,7 +30,7 @@ struct ZKey {
 };
 
 struct CardSkill {
-    int id = 0; ///< 0 for none.
+    int id = 0;          ///< 0 for none.
     std::string trigger; ///< The text for "on entering" or "on dying"; empty for an ordinary skill.
 };
 
@@ -46,7 +46,7 @@ struct CardFeature {
     ItemCount bead;
     std::array<AwakeningMaterial, 2> materials{}; ///< Only the third feature has a second one.
     int reserved = 0;
-    int effect = 0; ///< Of the first feature an HP bonus, of the second an attack bonus, of the third a skill id.
+    int effect = 0;      ///< Of the first feature an HP bonus, of the second an attack bonus, of the third a skill id.
     std::string trigger; ///< Of that skill.
 
     bool exists() const { return !isNone(title); }
@@ -67,7 +67,7 @@ struct ZCard : ZKey {
     int waitRounds = 0;
     int leadership = 0;
     int awakenedLeadership = 0; ///< Once the third feature is awakened.
-    int splitValue = 0; ///< Above 0: the card can be split into materials.
+    int splitValue = 0;         ///< Above 0: the card can be split into materials.
     std::array<CardSkill, 4> skills{};
     std::array<CardFeature, 3> features{};
 
@@ -97,10 +97,10 @@ struct ZSkill {
     std::string name;
     std::string description;
     int kind = 0;
-    int linkedSkill = 0; ///< The skill that one of `kLinkKind` stands for.
+    int linkedSkill = 0;      ///< The skill that one of `kLinkKind` stands for.
     std::string casterEffect; ///< "1": the caster lunges.
     std::string targetAnimation;
-    std::array<std::string, 2> effectAnimations; ///< A battle record picks one by its index.
+    std::array<std::string, 2> effectAnimations;    ///< A battle record picks one by its index.
     std::array<std::string, 2> effectCasterEffects; ///< Beside each effect animation; the battle plays neither.
 
     static Table<ZSkill> skills;
@@ -127,7 +127,7 @@ struct ZBuff {
 struct ZStrong {
     int key = 0;
     int levelUpExp = 0;
-    int price = 0; ///< In coins.
+    int price = 0;       ///< In coins.
     int materialExp = 0; ///< What it gives as a material, apart from the experience that it has gathered.
     int reserved = 0;
     std::array<int, 3> awakenCosts{}; ///< In coins, for each feature of a card.

@@ -31,7 +31,7 @@ struct ZLevel {
     std::string story;
     std::string passCondition;
     int prerequisite = 0; ///< A map id; 0 for none.
-    int starChapter = 0; ///< The index of the chapter whose stars open it. 0 means none, not the first chapter.
+    int starChapter = 0;  ///< The index of the chapter whose stars open it. 0 means none, not the first chapter.
     int starsRequired = 0;
     int energyCost = 0;
     int reserved = 0;

@@ -60,7 +60,7 @@ struct ZBuilding {
     std::string name;
     std::string unlockText;
     UnlockKind unlockKind{};
-    int unlockValue = 0; ///< A level or a map id.
+    int unlockValue = 0;       ///< A level or a map id.
     std::string idleAnimation; ///< May be none: see `isNone`.
     std::string lockAnimation;
 
@@ -74,7 +74,7 @@ struct ZAchieve {
     std::string name;
     std::string description;
     int reserved = 0;
-    int kind = 0; ///< The counter that it tracks.
+    int kind = 0;       ///< The counter that it tracks.
     std::string target; ///< For the counted kinds, a number.
     int gold = 0;
     int coins = 0;
@@ -95,7 +95,7 @@ struct ZNewbie {
     int step = 0; ///< A note: the place among the guide's rows is what numbers a step.
     int reserved = 0;
     std::array<std::string, 3> notesBefore;
-    int side = 0; ///< Of the portrait: 0 left, 1 right.
+    int side = 0;     ///< Of the portrait: 0 left, 1 right.
     int portrait = 0; ///< For `ZPlayer::getIcon`; below 0 keeps the portrait.
     std::string chat; ///< "0" hides the chat dialog.
     std::array<std::string, 2> notesAfter;

@@ -17,14 +17,14 @@ class DataView;
 namespace game {
 
 struct VipPrivilege {
-    int number = 0; ///< From 1.
+    int number = 0;     ///< From 1.
     std::string format; ///< Takes the value at a level.
     int reserved = 0;
 };
 
 struct ZVipConfig {
     int level = 0;
-    int goldNeeded = 0; ///< The total of bought gold that reaches this level.
+    int goldNeeded = 0;               ///< The total of bought gold that reaches this level.
     std::array<int, 14> privileges{}; ///< Privilege n is at index n - 1.
     int giftGold = 0;
     int giftCoins = 0;

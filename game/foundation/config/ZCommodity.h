@@ -32,7 +32,7 @@ struct ZCommodity : Object {
     int addTime = 0;
     int offTime = 0;
     std::vector<ItemCount> packContents; ///< Of an item of `kPackType`.
-    std::vector<int> gift; ///< Item id, count, item id, count...
+    std::vector<int> gift;               ///< Item id, count, item id, count...
     bool hasBuy = false;
 
     static ZCommodity* create() { return engine::create<ZCommodity>(); }

@@ -10,9 +10,9 @@ namespace game {
 
 /// The numbered settings that have a name or a default. Any other number is a flag or counter of the current player.
 namespace settings {
-inline constexpr int kMusic = 1000; ///< Of the device; on by default.
+inline constexpr int kMusic = 1000;        ///< Of the device; on by default.
 inline constexpr int kSoundEffects = 1001; ///< Of the device; on by default.
-inline constexpr int kAutoBattle = 1002; ///< On by default.
+inline constexpr int kAutoBattle = 1002;   ///< On by default.
 inline constexpr int kHighestMailSeen = 1004;
 /// The "new" mark of a building or button of the city is at this plus its tag.
 inline constexpr int kNewMarkBase = 1000;

@@ -46,7 +46,9 @@ public:
         }
     }
 
-    Item* at(int index) const { return index >= 0 && std::cmp_less(index, m_items.size()) ? m_items[index].get() : nullptr; }
+    Item* at(int index) const {
+        return index >= 0 && std::cmp_less(index, m_items.size()) ? m_items[index].get() : nullptr;
+    }
     Item* find(int uid) const {
         const auto found = m_byUid.find(uid);
         return found == m_byUid.end() ? nullptr : found->second;
@@ -54,7 +56,9 @@ public:
 
     const std::vector<Uids>& getDecks() const { return m_decks; }
     /// Empty for a deck that does not exist.
-    Uids getDeck(int index) const { return index >= 0 && std::cmp_less(index, m_decks.size()) ? m_decks[index] : Uids(); }
+    Uids getDeck(int index) const {
+        return index >= 0 && std::cmp_less(index, m_decks.size()) ? m_decks[index] : Uids();
+    }
     void setDeck(int index, Uids uids) {
         if (index < 0 || index >= kMaxDecks) {
             return;

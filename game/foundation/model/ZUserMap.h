@@ -25,7 +25,7 @@ public:
         int speed = 0; ///< The step within the floor.
         int maxSpeed = 0;
         int challenge = 0; ///< Above 0: the tower is completed and must be reset.
-        int buyNum = 0; ///< Resets bought.
+        int buyNum = 0;    ///< Resets bought.
         int maxBuyNum = 0;
         int resetGold = 0; ///< 0: the next reset is free.
 

@@ -33,7 +33,8 @@ void readHeader(const SourceLine& line, TableSource& table) {
             column.name = title.substr(1, title.size() - 2);
         } else {
             const std::size_t at = title.find('@');
-            const std::size_t token = at == std::string::npos ? nextToken : parseCount(title.substr(at + 1), line.place);
+            const std::size_t token =
+                at == std::string::npos ? nextToken : parseCount(title.substr(at + 1), line.place);
             if (token < nextToken) {
                 throw Mistake(line.place, fmt::format("the token of \"{}\" is taken", title));
             }
