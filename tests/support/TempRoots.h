@@ -1,0 +1,28 @@
+/// A package folder and a writable folder of a test's own, which FileUtils uses while this lives.
+#pragma once
+
+#include "platform/files/FileUtils.h"
+#include "tests/support/Paths.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+class TempRoots {
+public:
+    TempRoots() {
+        engine::FileUtils::setRoots((m_folder.path() / "package").string(), (m_folder.path() / "data").string());
+    }
+
+    /// Puts a file into the package and gives its full path.
+    std::string add(std::string_view name, std::string_view content = {}) const {
+        std::string path = engine::FileUtils::getPackagePath().append(name);
+        EXPECT_TRUE(engine::writeFileAtomically(path, content)) << path;
+        return path;
+    }
+
+private:
+    TempDir m_folder;
+};
+
+} // namespace test
