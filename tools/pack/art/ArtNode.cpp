@@ -70,9 +70,10 @@ ArtNode readArtFile(const Path& file) {
             first = {error->line, std::string(trim(error->message))};
         }
     };
-    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        xmlCtxtReadMemory(parser.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr, "UTF-8", XML_PARSE_NONET),
-        xmlFreeDoc);
+    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(xmlCtxtReadMemory(parser.get(), bytes.data(),
+                                                                                    static_cast<int>(bytes.size()),
+                                                                                    nullptr, "UTF-8", XML_PARSE_NONET),
+                                                                  xmlFreeDoc);
     if (!document) {
         throw Mistake(file, firstError.first, firstError.second);
     }

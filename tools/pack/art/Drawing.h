@@ -20,8 +20,8 @@ struct Drawing {
     std::string name;
     int width = 0; ///< In points.
     int height = 0;
-    std::string svg; ///< A whole document.
-    bool mayTrim = true; ///< Frames: it may lose its empty border and lie on its side in the sheet.
+    std::string svg;           ///< A whole document.
+    bool mayTrim = true;       ///< Frames: it may lose its empty border and lie on its side in the sheet.
     bool hasLowVariant = true; ///< Pictures: an "_ld" file goes with it.
 };
 

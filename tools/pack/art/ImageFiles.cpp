@@ -133,7 +133,8 @@ void writeImage(Output& output, const std::string& name, const Bitmap& bitmap, c
     } else if (name.ends_with(".pkm")) {
         output.write(name, encodeEtc1(bitmap, place));
         if (!bitmap.isOpaque()) {
-            output.write(Path(name).replace_extension(".mask").string(), encodePngAs(maskOf(bitmap), CAIRO_FORMAT_RGB24));
+            output.write(Path(name).replace_extension(".mask").string(),
+                         encodePngAs(maskOf(bitmap), CAIRO_FORMAT_RGB24));
         }
     } else {
         throw Mistake(place, "the name of a picture ends with .png, .jpg or .pkm");

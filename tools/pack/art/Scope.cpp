@@ -91,7 +91,8 @@ std::string shade(const std::string& colour, int target, double percent, const P
     std::string shaded = "#";
     for (size_t at = 1; at < colour.size(); at += 2) {
         const int channel = std::stoi(colour.substr(at, 2), nullptr, 16);
-        shaded += fmt::format("{:02x}", std::lround(channel + (target - channel) * std::clamp(percent / 100, 0.0, 1.0)));
+        shaded +=
+            fmt::format("{:02x}", std::lround(channel + (target - channel) * std::clamp(percent / 100, 0.0, 1.0)));
     }
     return shaded;
 }

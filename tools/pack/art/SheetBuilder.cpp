@@ -41,7 +41,8 @@ Cell makeCell(const Drawing& drawing) {
     return {&drawing, visible, isTurned, isTurned ? trimmed.turnedClockwise() : trimmed};
 }
 
-/// Drops each cell where the skyline of those before it is lowest. Returns the height used; too much if one is too wide.
+/// Drops each cell where the skyline of those before it is lowest. Returns the height used; too much if one is too
+/// wide.
 int arrange(const std::vector<Cell*>& cells, int width) {
     std::vector<int> skyline(width / kCellPitch);
     for (Cell* cell : cells) {

@@ -61,11 +61,12 @@ void combineRows(const ArtNode& element, size_t firstChild, const ArtLibrary& li
         if (where && condition.size() != 2) {
             throw Mistake(rows.place, "\"where\" takes column=value");
         }
-        forEachRowOf(shared ? lookUp(library.tables, "table", *shared, rows.place) : rows, scope, [&](const Scope& row) {
-            if (!where || row.expand('{' + condition[0] + '}', rows.place) == condition[1]) {
-                combineRows(element, index + 1, library, row, visit);
-            }
-        });
+        forEachRowOf(shared ? lookUp(library.tables, "table", *shared, rows.place) : rows, scope,
+                     [&](const Scope& row) {
+                         if (!where || row.expand('{' + condition[0] + '}', rows.place) == condition[1]) {
+                             combineRows(element, index + 1, library, row, visit);
+                         }
+                     });
         return;
     }
     visit(scope);
@@ -85,7 +86,8 @@ public:
         for (size_t index = 0; index < m_references.size(); ++index) {
             const Reference reference = m_references[index];
             if (!m_ids.contains(reference.id)) {
-                writeNode(lookUp(m_library.definitions, "definition", reference.id, reference.place), m_library.palette);
+                writeNode(lookUp(m_library.definitions, "definition", reference.id, reference.place),
+                          m_library.palette);
             }
         }
         return m_svg + "</defs></svg>";
@@ -111,7 +113,8 @@ private:
         } else if (node.tag == "each") {
             forEachRow(node, m_library, scope, [&](const Scope& row) { writeChildren(node, row); });
         } else if (node.tag == "include") {
-            writeNode(readArtFile(node.place.file.parent_path() / scope.expand(node.require("file"), node.place)), scope);
+            writeNode(readArtFile(node.place.file.parent_path() / scope.expand(node.require("file"), node.place)),
+                      scope);
         } else if (node.tag == "emoji") {
             writeEmoji(node, scope);
         } else if (node.tag != "rows") {

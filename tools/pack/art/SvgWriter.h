@@ -16,7 +16,7 @@ struct ArtLibrary {
     Scope palette;
     Named templates;
     Named definitions; ///< The children of every <defs> at the top of a manifest, by id.
-    Named tables; ///< The <rows> that have a name.
+    Named tables;      ///< The <rows> that have a name.
 };
 
 /// Calls `visit` for each combination of the rows of the element's <rows> children; once when it has none.

@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 class Task : public Output {
 public:
     Task(std::string id, Job job, std::string fingerprint, Path contentFolder)
-        : m_id(std::move(id)), m_job(std::move(job)), m_entry{std::move(fingerprint), {}},
+        : m_id(std::move(id)),
+          m_job(std::move(job)),
+          m_entry{std::move(fingerprint), {}},
           m_contentFolder(std::move(contentFolder)) {}
 
     const std::string& getId() const { return m_id; }

@@ -13,7 +13,7 @@ struct PackOptions {
 };
 
 struct PackReport {
-    std::vector<std::string> jobsRun; ///< As "step/job".
+    std::vector<std::string> jobsRun;  ///< As "step/job".
     std::vector<std::string> mistakes; ///< Each "file:line: error: what".
     size_t filesRemoved = 0;
 };

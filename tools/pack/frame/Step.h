@@ -33,7 +33,7 @@ public:
 
 /// The unit of rebuilding. It runs, beside other jobs, when an input changed or one of its files is gone.
 struct Job {
-    std::string name; ///< Unique within the step.
+    std::string name;              ///< Unique within the step.
     std::vector<Path> inputs = {}; ///< Every file that `run` reads.
     /// Empty: the job also runs again whenever the packer is relinked, which is the safe choice. A slow job names a
     /// version of its code here instead, with whatever else besides `inputs` decides its result.

@@ -16,7 +16,8 @@ constexpr double kLongestScore = 120;
 double parsePitch(std::string_view text, const Place& place) {
     constexpr std::string_view kScale = "C.D.EF.G.A.B";
     const bool hasAccidental = text.size() == 3 && (text[1] == '#' || text[1] == 'b');
-    if ((text.size() != 2 && !hasAccidental) || text[0] < 'A' || text[0] > 'G' || text.back() < '0' || text.back() > '8') {
+    if ((text.size() != 2 && !hasAccidental) || text[0] < 'A' || text[0] > 'G' || text.back() < '0' ||
+        text.back() > '8') {
         throw Mistake(place, fmt::format("\"{}\" is not a note", text));
     }
     int semitone = static_cast<int>(kScale.find(text[0])) + 12 * (text.back() - '0');
@@ -60,8 +61,8 @@ void addVoice(Score& score, const std::vector<std::string>& words, double beat, 
         for (const std::string& tone : split(parts[0], '+')) {
             if (tone != "-") {
                 const auto slide = split(tone, '>');
-                score.notes.push_back(
-                    {instrument, time, length, volume, parsePitch(slide.front(), place), parsePitch(slide.back(), place)});
+                score.notes.push_back({instrument, time, length, volume, parsePitch(slide.front(), place),
+                                       parsePitch(slide.back(), place)});
             }
         }
         time += length;

@@ -11,18 +11,18 @@ namespace pack {
 struct Instrument {
     std::string_view name;
     std::array<double, 4> harmonics; ///< The strengths of the first four.
-    double noise; ///< Filtered to the pitch of the note.
-    double attack; ///< Seconds to full volume.
-    double decay; ///< The volume falls by the factor e this often a second.
-    double release; ///< Seconds that it rings after its end.
+    double noise;                    ///< Filtered to the pitch of the note.
+    double attack;                   ///< Seconds to full volume.
+    double decay;                    ///< The volume falls by the factor e this often a second.
+    double release;                  ///< Seconds that it rings after its end.
 };
 
 namespace {
 
 constexpr Instrument kInstruments[] = {
-    {"pluck", {1, 0.5, 0.3, 0.12}, 0, 0.004, 4, 0.3}, {"bell", {1, 0, 0.35, 0.2}, 0, 0.002, 3.5, 0.5},
+    {"pluck", {1, 0.5, 0.3, 0.12}, 0, 0.004, 4, 0.3},     {"bell", {1, 0, 0.35, 0.2}, 0, 0.002, 3.5, 0.5},
     {"flute", {1, 0.22, 0.06, 0}, 0.08, 0.05, 0.3, 0.12}, {"horn", {1, 0.7, 0.45, 0.25}, 0, 0.03, 0.6, 0.1},
-    {"pad", {1, 0.3, 0.1, 0}, 0, 0.4, 0.1, 0.6}, {"drum", {1.6, 0.2, 0, 0}, 1.2, 0.001, 14, 0.1},
+    {"pad", {1, 0.3, 0.1, 0}, 0, 0.4, 0.1, 0.6},          {"drum", {1.6, 0.2, 0, 0}, 1.2, 0.001, 14, 0.1},
     {"noise", {0, 0, 0, 0}, 2.5, 0.01, 7, 0.08},
 };
 

@@ -29,10 +29,10 @@ std::string encodeMp3(const std::vector<float>& samples, const Place& place) {
     const int count = static_cast<int>(samples.size());
     const int capacity = count * 5 / 4 + 2 * 7200; // The most that LAME says encoding and flushing take.
     std::vector<unsigned char> bytes(capacity);
-    const int body = lame_init_params(lame.get()) < 0
-                         ? -1
-                         : lame_encode_buffer_ieee_float(lame.get(), samples.data(), samples.data(), count,
-                                                         bytes.data(), capacity);
+    const int body =
+        lame_init_params(lame.get()) < 0
+            ? -1
+            : lame_encode_buffer_ieee_float(lame.get(), samples.data(), samples.data(), count, bytes.data(), capacity);
     const int tail = body < 0 ? -1 : lame_encode_flush(lame.get(), bytes.data() + body, capacity - body);
     if (tail < 0) {
         throw Mistake(place, "LAME cannot encode the sound");
