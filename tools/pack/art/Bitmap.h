@@ -1,6 +1,7 @@
 /// Pixels in memory: premultiplied 0xAARRGGBB words, rows from the top, as Cairo keeps them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
