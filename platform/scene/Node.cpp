@@ -60,7 +60,18 @@ void Node::attachChild(Ref<Node> child, int z, int tag) {
 void Node::insertChild(Ref<Node> child) {
     const auto place =
         std::ranges::upper_bound(m_children, child->m_z, {}, [](const Ref<Node>& other) { return other->m_z; });
+    m_nextVisited += static_cast<std::size_t>(place - m_children.begin()) < m_nextVisited;
     m_children.insert(place, std::move(child));
+}
+
+bool Node::eraseChild(const Node* child) {
+    const auto place = std::ranges::find(m_children, child, &Ref<Node>::get);
+    if (place == m_children.end()) {
+        return false;
+    }
+    m_nextVisited -= static_cast<std::size_t>(place - m_children.begin()) < m_nextVisited;
+    m_children.erase(place);
+    return true;
 }
 
 void Node::removeChild(Node* child, bool cleanUp) {
@@ -77,7 +88,7 @@ void Node::removeChild(Node* child, bool cleanUp) {
         child->cleanUp();
     }
     // An exit hook may have removed it already.
-    if (std::erase_if(m_children, [child](const Ref<Node>& other) { return other.get() == child; }) > 0) {
+    if (eraseChild(child)) {
         child->setParent(nullptr);
     }
 }
@@ -99,7 +110,7 @@ void Node::setZOrder(int z) {
     m_z = z;
     if (m_parent) {
         const Ref<Node> self = this;
-        if (std::erase_if(m_parent->m_children, [this](const Ref<Node>& other) { return other.get() == this; }) > 0) {
+        if (m_parent->eraseChild(this)) {
             m_parent->insertChild(self);
         }
     }
@@ -150,25 +161,16 @@ void Node::visit(const Affine& parentToWorld) {
 }
 
 void Node::visitContent(const Affine& toWorld) {
-    bool drawn = false;
-    for (std::size_t i = 0; i < m_children.size();) {
-        const Ref<Node> child = m_children[i];
-        if (!drawn && child->m_z >= 0) {
-            drawn = true;
-            draw(toWorld);
-            continue;
-        }
-        child->visit(toWorld);
-        if (i < m_children.size() && m_children[i].get() == child.get()) {
-            ++i;
-        } else if (const auto moved = std::ranges::find(m_children, child.get(), &Ref<Node>::get);
-                   moved != m_children.end()) {
-            i = static_cast<std::size_t>(moved - m_children.begin()) + 1;
-        }
+    const std::size_t outerVisit = std::exchange(m_nextVisited, 0);
+    const auto visitNext = [&] { Ref(m_children[m_nextVisited++])->visit(toWorld); };
+    while (m_nextVisited < m_children.size() && m_children[m_nextVisited]->m_z < 0) {
+        visitNext();
     }
-    if (!drawn) {
-        draw(toWorld);
+    draw(toWorld);
+    while (m_nextVisited < m_children.size()) {
+        visitNext();
     }
+    m_nextVisited = outerVisit;
 }
 
 Action* Node::runAction(Ref<Action> action) {

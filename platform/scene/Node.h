@@ -177,6 +177,7 @@ private:
     Node* findChildAt(int index) const;
     Node* findChildByTag(int tag) const;
     void insertChild(Ref<Node> child);
+    bool eraseChild(const Node* child);
     void forEachChild(void (Node::*hook)());
     Affine computeTransform() const;
 
@@ -198,6 +199,8 @@ private:
     int m_tag = kNoTag;
     Node* m_parent = nullptr;
     std::vector<Ref<Node>> m_children;
+    /// The place of a visit that is under way, kept true as children come and go.
+    std::size_t m_nextVisited = 0;
     std::string m_name;
 };
 
