@@ -1,0 +1,10 @@
+#include "game/foundation/Screens.h"
+#include "game/screens/NotAvailable.h"
+
+namespace game::screens {
+
+void openDeck(ZPlayer*) {
+    notAvailable("The deck overview");
+}
+
+} // namespace game::screens

@@ -1,0 +1,18 @@
+#include "game/foundation/Screens.h"
+#include "game/screens/NotAvailable.h"
+
+namespace game::screens {
+
+void openShop() {
+    notAvailable("The shop");
+}
+
+void openVip() {
+    notAvailable("The VIP window");
+}
+
+void readActiveInfo(DataView) {
+    notAvailable("The activities window");
+}
+
+} // namespace game::screens
