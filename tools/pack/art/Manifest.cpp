@@ -31,6 +31,8 @@ int parseSide(std::string_view text, const Place& place) {
 
 class ManifestReader {
 public:
+    explicit ManifestReader(const Path& tableFolder) { m_library.tableFolder = tableFolder; }
+
     /// Takes what the element declares for all manifests.
     void declare(const ArtNode& node) {
         if (node.tag == "palette") {
@@ -122,12 +124,12 @@ private:
 
 } // namespace
 
-Catalogue readManifests(const std::vector<Path>& files) {
+Catalogue readManifests(const std::vector<Path>& files, const Path& tableFolder) {
     std::vector<ArtNode> manifests;
     for (const Path& file : files) {
         manifests.push_back(readArtFile(file));
     }
-    ManifestReader reader;
+    ManifestReader reader(tableFolder);
     for (const auto pass : {&ManifestReader::declare, &ManifestReader::collect}) {
         for (const ArtNode& manifest : manifests) {
             for (const ArtNode& node : manifest.children) {

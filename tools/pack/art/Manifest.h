@@ -6,6 +6,6 @@
 namespace pack {
 
 /// All are read together: they share colours, templates and definitions, and several may fill one sheet.
-Catalogue readManifests(const std::vector<Path>& files);
+Catalogue readManifests(const std::vector<Path>& files, const Path& tableFolder);
 
 } // namespace pack

@@ -2,6 +2,7 @@
 
 #include "tools/pack/art/Drawing.h"
 #include "tools/pack/frame/Files.h"
+#include "tools/pack/tables/TableSource.h"
 
 #include <fmt/format.h>
 
@@ -24,7 +25,7 @@ const ArtNode& lookUp(const ArtLibrary::Named& named, std::string_view kind, std
 }
 
 /// A header line and a line a row; cells are words, or stand in double quotes.
-void forEachRowOf(const ArtNode& table, const Scope& scope, const std::function<void(const Scope&)>& visit) {
+void forEachRowOf(const ArtNode& table, const Scope& scope, const RowVisitor& visit) {
     std::vector<std::string> columns;
     Place place = table.place;
     for (const std::string& line : split(table.getContent(), '\n')) {
@@ -48,25 +49,48 @@ void forEachRowOf(const ArtNode& table, const Scope& scope, const std::function<
     }
 }
 
+/// The rows of a <rows> element: its own, those of a named one, or those of a game table.
+void forEachRowFrom(const ArtNode& rows, const ArtLibrary& library, const Scope& scope, const RowVisitor& visit) {
+    if (const std::string* table = rows.find("table")) {
+        for (const TableRow& source : readTable(library.tableFolder / (*table + ".tsv"))) {
+            Scope row(&scope);
+            for (const auto& [column, cell] : source.cells) {
+                row.set(column, cell);
+            }
+            visit(row);
+        }
+    } else {
+        const std::string* shared = rows.find("from");
+        forEachRowOf(shared ? lookUp(library.tables, "table", *shared, rows.place) : rows, scope, visit);
+    }
+}
+
+/// `test` is "a=b", usually with a column in braces on either side.
+bool holds(const std::string& test, const Scope& row, const Place& place) {
+    const auto sides = split(test, '=');
+    if (sides.size() != 2) {
+        throw Mistake(place, "a test has the form {column}=value");
+    }
+    return row.expand(sides[0], place) == row.expand(sides[1], place);
+}
+
 void combineRows(const ArtNode& element, size_t firstChild, const ArtLibrary& library, const Scope& scope,
-                 const std::function<void(const Scope&)>& visit) {
+                 const RowVisitor& visit) {
     for (size_t index = firstChild; index < element.children.size(); ++index) {
         const ArtNode& rows = element.children[index];
         if (rows.tag != "rows") {
             continue;
         }
-        const std::string* shared = rows.find("from");
-        const std::string* where = rows.find("where");
-        const auto condition = where ? split(scope.expand(*where, rows.place), '=') : std::vector<std::string>();
-        if (where && condition.size() != 2) {
-            throw Mistake(rows.place, "\"where\" takes column=value");
-        }
-        forEachRowOf(shared ? lookUp(library.tables, "table", *shared, rows.place) : rows, scope,
-                     [&](const Scope& row) {
-                         if (!where || row.expand('{' + condition[0] + '}', rows.place) == condition[1]) {
-                             combineRows(element, index + 1, library, row, visit);
-                         }
-                     });
+        const std::string* wanted = rows.find("if");
+        const std::string* unwanted = rows.find("unless");
+        const std::string* unique = rows.find("unique");
+        std::set<std::string> seen;
+        forEachRowFrom(rows, library, scope, [&](const Scope& row) {
+            if ((!wanted || holds(*wanted, row, rows.place)) && !(unwanted && holds(*unwanted, row, rows.place)) &&
+                (!unique || seen.insert(row.expand(*unique, rows.place)).second)) {
+                combineRows(element, index + 1, library, row, visit);
+            }
+        });
         return;
     }
     visit(scope);
@@ -186,7 +210,7 @@ private:
 } // namespace
 
 void forEachRow(const ArtNode& element, const ArtLibrary& library, const Scope& scope,
-                const std::function<void(const Scope&)>& visit) {
+                const RowVisitor& visit) {
     combineRows(element, 0, library, scope, visit);
 }
 

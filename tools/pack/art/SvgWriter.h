@@ -17,11 +17,14 @@ struct ArtLibrary {
     Named templates;
     Named definitions; ///< The children of every <defs> at the top of a manifest, by id.
     Named tables;      ///< The <rows> that have a name.
+    Path tableFolder;
 };
+
+using RowVisitor = std::function<void(const Scope&)>;
 
 /// Calls `visit` for each combination of the rows of the element's <rows> children; once when it has none.
 void forEachRow(const ArtNode& element, const ArtLibrary& library, const Scope& scope,
-                const std::function<void(const Scope&)>& visit);
+                const RowVisitor& visit);
 
 /// The document holds only the shared definitions that it uses, so a new one changes no other drawing.
 std::string writeSvg(const ArtNode& drawing, int width, int height, const ArtLibrary& library, const Scope& scope);

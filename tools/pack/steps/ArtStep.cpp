@@ -18,7 +18,7 @@ std::string describe(const Drawing& drawing) {
 }
 
 void planArt(Plan& plan) {
-    Catalogue catalogue = readManifests(plan.findSources("art", ".xml"));
+    Catalogue catalogue = readManifests(plan.findSources("art", ".xml"), plan.getSourceFolder() / "tables");
     for (auto& entry : catalogue.sheets) {
         std::string version = kArtVersion + entry.second.texture;
         for (const Drawing& frame : entry.second.frames) {
