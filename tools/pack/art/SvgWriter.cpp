@@ -209,8 +209,7 @@ private:
 
 } // namespace
 
-void forEachRow(const ArtNode& element, const ArtLibrary& library, const Scope& scope,
-                const RowVisitor& visit) {
+void forEachRow(const ArtNode& element, const ArtLibrary& library, const Scope& scope, const RowVisitor& visit) {
     combineRows(element, 0, library, scope, visit);
 }
 

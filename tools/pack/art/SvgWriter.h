@@ -23,8 +23,7 @@ struct ArtLibrary {
 using RowVisitor = std::function<void(const Scope&)>;
 
 /// Calls `visit` for each combination of the rows of the element's <rows> children; once when it has none.
-void forEachRow(const ArtNode& element, const ArtLibrary& library, const Scope& scope,
-                const RowVisitor& visit);
+void forEachRow(const ArtNode& element, const ArtLibrary& library, const Scope& scope, const RowVisitor& visit);
 
 /// The document holds only the shared definitions that it uses, so a new one changes no other drawing.
 std::string writeSvg(const ArtNode& drawing, int width, int height, const ArtLibrary& library, const Scope& scope);
