@@ -141,6 +141,8 @@ private:
                       scope);
         } else if (node.tag == "emoji") {
             writeEmoji(node, scope);
+        } else if (node.tag == "feDropShadow") {
+            writeDropShadow(node, scope);
         } else if (node.tag != "rows") {
             m_svg += '<' + node.tag;
             for (const auto& [name, value] : node.attributes) {
@@ -198,6 +200,20 @@ private:
         m_svg += fmt::format(R"(><image x="{0:g}" y="{1:g}" width="{2:g}" height="{2:g}" href="{3}{4}{3}"/></g>)",
                              number("x") - size / 2, number("y") - size / 2, size, kEmojiMark,
                              scope.expand(trim(node.getContent()), node.place));
+    }
+
+    /// Spelled out, since librsvg 2.54 draws nothing at all through a filter that has this primitive.
+    void writeDropShadow(const ArtNode& node, const Scope& scope) {
+        const auto value = [&](std::string_view name, std::string_view standard) {
+            const std::string* given = node.find(name);
+            return escapeXml(given ? scope.expand(*given, node.place) : standard);
+        };
+        m_svg +=
+            fmt::format(R"(<feOffset result="caster"/><feGaussianBlur stdDeviation="{}"/>)"
+                        R"(<feOffset dx="{}" dy="{}" result="cast"/><feFlood flood-color="{}" flood-opacity="{}"/>)"
+                        R"(<feComposite in2="cast" operator="in"/><feComposite in="caster"/>)",
+                        value("stdDeviation", "2"), value("dx", "2"), value("dy", "2"), value("flood-color", "#000"),
+                        value("flood-opacity", "1"));
     }
 
     const ArtLibrary& m_library;
