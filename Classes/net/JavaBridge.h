@@ -12,8 +12,6 @@ namespace zolta {
 
 class ZObject;
 
-inline constexpr const char* kRunframeClass = "com/zolta/runframe/Runframe";
-
 /// How a request leaves the device. Any value but Socket and Default means Http.
 enum class NetMode { Default = -1, Http = 0, Socket = 1 };
 

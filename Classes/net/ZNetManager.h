@@ -14,6 +14,8 @@
 
 namespace zolta {
 
+class ZGameDelegate;
+
 /// Which request to the Java side is waiting for its notice. While one is, further ones are ignored.
 enum class LoginStatus { Idle, Login, LoginWithAccount, FakeLogin, FakeLoginWithAccount, Register };
 
@@ -150,12 +152,15 @@ private:
         bool operator==(const ZProtocolDelegate&) const = default;
     };
 
+    static ZGameDelegate& getGameDelegate();
+
     /// Sets the status and gives true, unless a request is pending.
     bool beginLogin(LoginStatus status);
     void onLoginFailed(std::string_view text);
     void onSocketLoggedIn(std::string_view text);
     void updateUserInfo();
 
+    engine::Ref<engine::Dictionary> wrapForSocket(int action, engine::Dictionary& request);
     engine::Object* processReceivedData(int, engine::Object*);
     void dispatch(const ZNetData& data);
 

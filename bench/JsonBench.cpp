@@ -1,0 +1,38 @@
+#include "Classes/data/Json.h"
+#include "bench/Bench.h"
+#include "platform/core/AutoreleasePool.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <json/reader.h>
+
+#include <memory>
+
+namespace {
+
+std::string makeReply(std::size_t size) {
+    std::string text = R"({"ACTION_COM":0,"Cards":[)";
+    for (int id = 1; text.size() < size; ++id) {
+        text += fmt::format(R"({{"UID":{},"CardID":{},"Level":{},"Exp":{},"Name":"Knight of the Vale {}",)"
+                            R"("Locked":false,"Rate":0.25,"Skills":[101,205,317],"Owner":{{"ID":{},"Guild":""}}}},)",
+                            100000 + id, 1000 + id % 400, id % 15, id * 37, id, id);
+    }
+    text.back() = ']';
+    return text + "}";
+}
+
+} // namespace
+
+void bench::run() {
+    const std::string reply = makeReply(200 * 1024);
+    const auto toTree = [&] {
+        const engine::AutoreleasePool pool;
+        benchmark::DoNotOptimize(zolta::dictionaryFromJSON(reply)->size());
+    };
+    const auto parseOnly = [&] {
+        const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+        Json::Value root;
+        benchmark::DoNotOptimize(reader->parse(reply.data(), reply.data() + reply.size(), &root, nullptr));
+    };
+    report("200 KB of JSON to a tree, over jsoncpp's parse", timeRatio(toTree, parseOnly), 2);
+}
