@@ -35,6 +35,7 @@ public:
     // For loaders:
 
     LayoutOwner* getOwner() const { return m_owner; }
+    const std::string& getLayoutName() const { return m_name; }
     /// A frame of the shared cache or, for a name with a "/", a whole picture. Null and a mistake if there is none.
     Ref<SpriteFrame> findFrame(std::string_view name) const;
     /// The owner's handler. Empty and a mistake if it has none.

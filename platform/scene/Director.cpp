@@ -4,6 +4,7 @@
 #include "platform/core/AutoreleasePool.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
+#include "platform/files/FileUtils.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/scene/Scheduler.h"
 
@@ -138,6 +139,7 @@ void Director::leave(Scene* scene) {
 }
 
 void Director::purgeCaches() {
+    FileUtils::getInstance().purgeCachedEntries();
     for (const auto& purge : std::vector(m_purges)) {
         purge();
     }

@@ -61,7 +61,7 @@ public:
     /// Draws the scenes as they stand without moving time, also from inside a frame.
     void drawNow();
 
-    /// Runs what the caches registered with `onPurge`.
+    /// Empties the path cache and runs what other caches registered with `onPurge`.
     void purgeCaches();
     void onPurge(std::function<void()> purge) { m_purges.push_back(std::move(purge)); }
 

@@ -3,6 +3,7 @@
 
 #include "platform/files/FileUtils.h"
 #include "tests/support/Paths.h"
+#include "tools/pack/layout/LayoutCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,12 @@ public:
         std::string path = engine::FileUtils::getPackagePath().append(name);
         EXPECT_TRUE(engine::writeFileAtomically(path, content)) << path;
         return path;
+    }
+
+    /// Compiles a layout's XML into the package and gives its full path. With the framework's resolver installed it
+    /// can also be read as "<name>.ccbi".
+    std::string addLayout(std::string_view name, std::string_view xml) const {
+        return add(pack::getLayoutPath(name), pack::compileLayout(xml, name));
     }
 
 private:
