@@ -34,53 +34,58 @@ TouchDelegate* TouchDispatcher::began(int id, Point world) {
         return nullptr;
     }
     const Touch touch{id, world, world, world};
+    Weak<TouchDelegate> claimant;
     for (const Registration& entry : std::vector(m_delegates)) {
         if (!hasDelegate(entry.delegate)) {
             continue;
         }
-        auto guard = keepAlive(entry.delegate);
+        const auto guard = keepAlive(entry.delegate);
+        const bool swallows = entry.delegate->swallowsTouches();
         if (entry.delegate->touchBegan(touch)) {
             m_claims.push_back({touch, entry.delegate});
-            guard = nullptr;
-            return entry.delegate;
+            claimant = entry.delegate;
+            if (swallows) {
+                break;
+            }
         }
     }
-    return nullptr;
+    return claimant;
 }
 
 void TouchDispatcher::moved(int id, Point world) {
-    const auto claim = findClaim(id);
-    if (claim == m_claims.end()) {
-        return;
-    }
-    claim->touch.previousLocation = std::exchange(claim->touch.location, world);
-    if (m_enabled && hasDelegate(claim->delegate)) {
-        const auto guard = keepAlive(claim->delegate);
-        claim->delegate->touchMoved(Touch(claim->touch));
+    for (const Claim& claim : advanceClaims(id, world)) {
+        if (m_enabled && hasDelegate(claim.delegate)) {
+            const auto guard = keepAlive(claim.delegate);
+            claim.delegate->touchMoved(claim.touch);
+        }
     }
 }
 
 void TouchDispatcher::finish(int id, Point world, bool cancel) {
-    const auto found = findClaim(id);
-    if (found == m_claims.end()) {
-        return;
-    }
-    Claim claim = *found;
-    m_claims.erase(found);
-    if (!claim.delegate) {
-        return;
-    }
-    claim.touch.previousLocation = std::exchange(claim.touch.location, world);
-    const auto guard = keepAlive(claim.delegate);
-    if (cancel || !m_enabled || !hasDelegate(claim.delegate)) {
-        claim.delegate->touchCancelled(claim.touch);
-    } else {
-        claim.delegate->touchEnded(claim.touch);
+    const std::vector<Claim> claims = advanceClaims(id, world);
+    std::erase_if(m_claims, [id](const Claim& claim) { return claim.touch.id == id; });
+    for (const Claim& claim : claims) {
+        if (!claim.delegate) {
+            continue;
+        }
+        const auto guard = keepAlive(claim.delegate);
+        if (cancel || !m_enabled || !hasDelegate(claim.delegate)) {
+            claim.delegate->touchCancelled(claim.touch);
+        } else {
+            claim.delegate->touchEnded(claim.touch);
+        }
     }
 }
 
-std::vector<TouchDispatcher::Claim>::iterator TouchDispatcher::findClaim(int id) {
-    return std::ranges::find_if(m_claims, [id](const Claim& claim) { return claim.touch.id == id; });
+std::vector<TouchDispatcher::Claim> TouchDispatcher::advanceClaims(int id, Point world) {
+    std::vector<Claim> advanced;
+    for (Claim& claim : m_claims) {
+        if (claim.touch.id == id) {
+            claim.touch.previousLocation = std::exchange(claim.touch.location, world);
+            advanced.push_back(claim);
+        }
+    }
+    return advanced;
 }
 
 } // namespace engine

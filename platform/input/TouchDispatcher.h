@@ -20,6 +20,8 @@ class TouchDelegate : public virtual Trackable {
 public:
     /// True claims the touch, which then goes to no one else.
     virtual bool touchBegan(const Touch& touch) = 0;
+    /// A delegate that says no shares the touches that it claims with those asked after it.
+    virtual bool swallowsTouches() const { return true; }
     virtual void touchMoved(const Touch&) {}
     virtual void touchEnded(const Touch&) {}
     /// Also comes instead of the end when the delegate was removed, or touches were switched off, in mid-touch.
@@ -38,7 +40,7 @@ public:
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
 
-    /// Returns the delegate that claimed the touch, if one did and still lives.
+    /// Returns the last delegate that claimed the touch, if one did and still lives.
     TouchDelegate* began(int id, Point world);
     void moved(int id, Point world);
     void ended(int id, Point world) { finish(id, world, false); }
@@ -54,7 +56,8 @@ private:
         Weak<TouchDelegate> delegate;
     };
 
-    std::vector<Claim>::iterator findClaim(int id);
+    /// Moves the claims on that touch to the point, and returns copies of them.
+    std::vector<Claim> advanceClaims(int id, Point world);
     void finish(int id, Point world, bool cancel);
 
     std::vector<Registration> m_delegates;
