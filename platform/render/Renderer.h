@@ -1,0 +1,94 @@
+/// Collects the quads of a frame and sends each run of one material to GL as one draw call. Main thread only.
+#pragma once
+
+#include "platform/render/GlObject.h"
+#include "platform/render/GlState.h"
+#include "platform/render/Material.h"
+#include "platform/render/Quad.h"
+#include "platform/scene/FrameTarget.h"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// The director draws through it after `director().setFrameTarget(&renderer())`. Without a GL context it still
+/// batches and counts.
+class Renderer final : public FrameTarget, private GlObject {
+public:
+    void beginFrame(const Viewport& viewport) override;
+    void endFrame() override;
+
+    /// Quads that lie wholly outside what can be seen are dropped, and so is all that comes while neither a frame nor
+    /// a render texture is open.
+    void drawQuads(const Material& material, std::span<const Quad> quads, const Affine& toWorld);
+    void drawQuad(const Material& material, const Quad& quad, const Affine& toWorld) {
+        drawQuads(material, {&quad, 1}, toWorld);
+    }
+
+    /// Sends off what is queued. Whoever talks to GL directly calls this first.
+    void flush();
+    /// The queue holds no counts, so textures and programs call this before they go.
+    void flushIfUsing(const void* textureOrProgram);
+
+    /// Confines drawing to a rectangle of the world, within the clips that are in force. See `ClipScope`.
+    void pushClip(const Rect& world);
+    void popClip();
+
+    /// Draws into a framebuffer, top row first, until `endOffscreen`. `world` is the area that it shows.
+    void beginOffscreen(gl::Name framebuffer, int width, int height, Size world);
+    void endOffscreen();
+    /// Fills the open frame or framebuffer, without blending.
+    void clear(Rgba color);
+
+    /// While off, frames are still visited, batched and counted, but nothing is drawn to the screen.
+    /// Render textures are drawn all the same.
+    void setRasterising(bool rasterising) { m_rasterising = rasterising; }
+    bool isRasterising() const { return m_rasterising; }
+
+    /// Those of the frame being drawn, or else of the last one.
+    int getDrawCallCount() const { return m_drawCalls; }
+
+    /// Draws the director's scenes as they stand, even while rasterising is off, and gives the screen's pixels as
+    /// Rgb888. Nothing without a context or a viewport.
+    std::optional<Image> takePicture();
+
+private:
+    /// Where drawing goes. A clip is the same target with less of it visible.
+    struct Target {
+        gl::Name framebuffer = 0;
+        gl::PixelRect viewport;
+        Size world;
+        bool offscreen = false;
+        Rect visible;
+        bool clipped = false;
+    };
+
+    void build() override;
+    /// Makes GL draw into the innermost target; false when that is not to be rasterised.
+    bool applyTarget();
+    void submit();
+    void pushTarget(const Target& target);
+    void popTarget();
+
+    std::vector<Target> m_targets;
+    Material m_material;
+    std::vector<Quad> m_quads;
+    gl::Name m_vertexBuffer = 0;
+    gl::Name m_indexBuffer = 0;
+    int m_drawCalls = 0;
+    bool m_rasterising = true;
+};
+
+Renderer& renderer();
+
+/// Clips drawing to a node's rectangle while it lives. A rotated one clips to its upright bounds.
+class ClipScope {
+public:
+    ClipScope(const Rect& local, const Affine& toWorld) { renderer().pushClip(toWorld.apply(local)); }
+    ~ClipScope() { renderer().popClip(); }
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+};
+
+} // namespace engine

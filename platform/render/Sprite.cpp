@@ -1,0 +1,115 @@
+#include "platform/render/Sprite.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/TextureCache.h"
+
+namespace engine {
+
+Sprite::Sprite() {
+    setAnchor({0.5F, 0.5F});
+}
+
+Sprite::Sprite(Texture* texture) : Sprite() {
+    Sprite::setTexture(texture);
+}
+
+Sprite::Sprite(SpriteFrame* frame) : Sprite() {
+    setFrame(frame);
+}
+
+Sprite* Sprite::createWithFile(std::string_view name) {
+    Texture* texture = textureCache().load(name);
+    return texture ? create<Sprite>(texture) : nullptr;
+}
+
+void Sprite::setTexture(Texture* texture) {
+    if (texture == m_texture) {
+        return;
+    }
+    m_texture = texture;
+    m_frameName.clear();
+    if (texture) {
+        setTextureRect({{}, texture->getContentSize()});
+    }
+}
+
+void Sprite::setFrame(SpriteFrame* frame) {
+    setTexture(frame ? frame->getTexture() : nullptr);
+    if (frame) {
+        setGeometry(m_texture ? frame->getPixelGeometry().scaled(1 / m_texture->getDensity()) : frame->getGeometry());
+        m_frameName = frame->getName();
+    }
+}
+
+void Sprite::setPlacement(const Rect& placement) {
+    m_placement = placement;
+    updateQuad();
+}
+
+void Sprite::setFlippedX(bool flipped) {
+    m_flippedX = flipped;
+    updateQuad();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+    m_flippedY = flipped;
+    updateQuad();
+}
+
+void Sprite::setShaderProgram(ShaderProgram* program) {
+    m_program = program;
+}
+
+Material Sprite::getMaterial() const {
+    Material material = materialFor(m_texture);
+    if (m_program) {
+        material.program = m_program;
+    }
+    material.gray = getGray();
+    material.brightness = getBrightness();
+    return material;
+}
+
+Quad Sprite::getQuad(const Material& material) const {
+    Quad quad = m_quad;
+    // The stored tint: a subclass may answer with a colour that it applies in another way.
+    quad.setColor(material.vertexColor(Colorable::getColor(), Colorable::getOpacity()));
+    return quad;
+}
+
+void Sprite::draw(const Affine& toWorld) {
+    if (m_texture && !m_placement.size.isEmpty()) {
+        const Material material = getMaterial();
+        renderer().drawQuad(material, getQuad(material), toWorld);
+    }
+}
+
+void Sprite::setGeometry(const FrameGeometry& points) {
+    m_textureRect = points.rect;
+    m_rotated = points.rotated;
+    m_placement = points.placement();
+    m_untrimmedSize = points.originalSize;
+    updateQuad();
+    setContentSize(points.originalSize);
+}
+
+void Sprite::updateQuad() {
+    if (m_texture) {
+        m_quad.setTextureRect(m_textureRect, m_rotated, m_texture->getContentSize());
+    }
+    Rect placement = m_placement;
+    if (m_flippedX) {
+        placement.origin.x = m_untrimmedSize.width - placement.right();
+        std::swap(m_quad.topLeft.uv, m_quad.topRight.uv);
+        std::swap(m_quad.bottomLeft.uv, m_quad.bottomRight.uv);
+    }
+    if (m_flippedY) {
+        placement.origin.y = m_untrimmedSize.height - placement.top();
+        std::swap(m_quad.topLeft.uv, m_quad.bottomLeft.uv);
+        std::swap(m_quad.topRight.uv, m_quad.bottomRight.uv);
+    }
+    m_quad.setRect(placement);
+}
+
+} // namespace engine

@@ -1,0 +1,69 @@
+/// A node that shows a rectangle of a texture. It is anchored in the middle.
+#pragma once
+
+#include "platform/render/Blendable.h"
+#include "platform/render/Quad.h"
+#include "platform/render/SpriteFrame.h"
+#include "platform/scene/Colorable.h"
+#include "platform/scene/Node.h"
+
+namespace engine {
+
+/// It holds its texture once, and never a frame. Constructors do not reach a subclass's `setTexture`.
+class Sprite : public Node, public Colorable, public Blendable {
+public:
+    Sprite();
+    explicit Sprite(Texture* texture);
+    explicit Sprite(SpriteFrame* frame);
+    /// Autoreleased; null when the picture cannot be loaded.
+    static Sprite* createWithFile(std::string_view name);
+
+    Texture* getTexture() const { return m_texture; }
+    /// Another texture is shown whole and gives the sprite its size. Null draws nothing and keeps the size.
+    virtual void setTexture(Texture* texture);
+
+    /// Takes the frame's texture, through `setTexture`, and its untrimmed size. Null clears the texture.
+    void setFrame(SpriteFrame* frame);
+    /// The name of the frame shown; empty once a texture has been set directly.
+    const std::string& getFrameName() const { return m_frameName; }
+
+    /// In points from the texture's top left. It also becomes the content size.
+    Rect getTextureRect() const { return m_textureRect; }
+    void setTextureRect(const Rect& rect) { setGeometry(FrameGeometry::untrimmed(rect)); }
+    /// Where in the node's space the picture is drawn, until the next texture, frame or texture rectangle.
+    void setPlacement(const Rect& placement);
+
+    /// Mirrors the picture within its untrimmed size; children are not mirrored.
+    bool isFlippedX() const { return m_flippedX; }
+    bool isFlippedY() const { return m_flippedY; }
+    void setFlippedX(bool flipped);
+    void setFlippedY(bool flipped);
+
+    /// Null stands for the stock program that suits the texture.
+    ShaderProgram* getShaderProgram() const { return m_program; }
+    void setShaderProgram(ShaderProgram* program);
+
+    /// Override it to draw with further textures; sprites of equal materials still share a draw call.
+    virtual Material getMaterial() const;
+    /// In the node's space, tinted for that material.
+    Quad getQuad(const Material& material) const;
+
+    void draw(const Affine& toWorld) override;
+
+private:
+    void setGeometry(const FrameGeometry& points);
+    void updateQuad();
+
+    Ref<Texture> m_texture;
+    Ref<ShaderProgram> m_program;
+    Quad m_quad;
+    Rect m_textureRect;
+    Rect m_placement;
+    Size m_untrimmedSize;
+    bool m_rotated = false;
+    bool m_flippedX = false;
+    bool m_flippedY = false;
+    std::string m_frameName;
+};
+
+} // namespace engine

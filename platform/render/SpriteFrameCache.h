@@ -1,0 +1,28 @@
+/// Sprite frames by name, each held once.
+#pragma once
+
+#include "platform/core/StringMap.h"
+#include "platform/render/SpriteFrame.h"
+
+namespace engine {
+
+/// Reading sheets is left to the application, whose caches may stand beside the shared one.
+class SpriteFrameCache : public Object {
+public:
+    /// Null, without a word, when there is no such frame.
+    virtual SpriteFrame* findFrame(std::string_view name);
+    /// Replaces a frame of that name.
+    void addFrame(std::string_view name, SpriteFrame* frame);
+
+    void removeFrame(std::string_view name);
+    /// Drops every frame that holds the texture.
+    void removeFramesOf(const Texture* texture);
+    void clear() { m_frames.clear(); }
+
+private:
+    StringMap<Ref<SpriteFrame>> m_frames;
+};
+
+SpriteFrameCache& spriteFrameCache();
+
+} // namespace engine
