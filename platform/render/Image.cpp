@@ -112,7 +112,11 @@ std::size_t imageByteCount(PixelFormat format, int width, int height) {
 
 Image::Image(int width, int height, PixelFormat format, std::vector<std::uint8_t> bytes, AlphaMode alphaMode,
              int levelCount)
-    : m_width(width), m_height(height), m_format(format), m_alphaMode(alphaMode), m_levelCount(levelCount),
+    : m_width(width),
+      m_height(height),
+      m_format(format),
+      m_alphaMode(alphaMode),
+      m_levelCount(levelCount),
       m_bytes(std::move(bytes)) {
     const std::size_t needed = imageByteCount(format, width, height);
     if (!ENGINE_CHECK(m_bytes.size() >= needed, "an image has fewer bytes than its size needs")) {

@@ -104,7 +104,8 @@ void NineSlice::updateQuads() {
         return;
     }
     const Size third = original / 3;
-    const Insets insets = m_insets == Insets{} ? Insets{third.width, third.height, third.width, third.height} : m_insets;
+    const Insets insets =
+        m_insets == Insets{} ? Insets{third.width, third.height, third.width, third.height} : m_insets;
     const auto columns =
         sliceAxis({original.width, trimmed.left(), trimmed.size.width, insets.left, insets.right, size.width});
     const auto rows =

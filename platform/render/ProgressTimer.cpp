@@ -174,7 +174,7 @@ void ProgressTimer::drawSector(const Material& material, const Quad& whole, cons
     drawTo(edgeAt(centre, sweep));
 }
 
-Ref<Action> progressTo(float duration, float percentage) {
+Ref<Action> act::progressTo(float duration, float percentage) {
     return make<ProgressTo>(duration, percentage);
 }
 

@@ -57,7 +57,11 @@ private:
     bool m_reversed = false;
 };
 
+namespace act {
+
 /// Moves a progress timer from its present percentage to another. From exactly 100 it starts again at 0.
 Ref<Action> progressTo(float duration, float percentage);
+
+} // namespace act
 
 } // namespace engine

@@ -26,7 +26,9 @@ struct Quad {
         bottomRight.position = {rect.right(), rect.bottom()};
     }
 
-    constexpr void setColor(Rgba color) { topLeft.color = bottomLeft.color = topRight.color = bottomRight.color = color; }
+    constexpr void setColor(Rgba color) {
+        topLeft.color = bottomLeft.color = topRight.color = bottomRight.color = color;
+    }
 
     /// `rect` is measured from the texture's top left and has the size of the upright picture; a `rotated` one lies
     /// in the texture turned a quarter clockwise. Both sizes are in one unit, pixels or points.

@@ -112,9 +112,13 @@ Ref<Texture> Texture::fromLoadedFile(Image image, std::string_view name) {
 }
 
 Texture::Texture(Image image, Source source)
-    : m_image(std::move(image)), m_source(std::move(source)), m_width(m_image->getWidth()),
-      m_height(m_image->getHeight()), m_format(m_image->getFormat()),
-      m_density(director().getContentScale()), m_premultiplied(m_image->isPremultiplied()) {
+    : m_image(std::move(image)),
+      m_source(std::move(source)),
+      m_width(m_image->getWidth()),
+      m_height(m_image->getHeight()),
+      m_format(m_image->getFormat()),
+      m_density(director().getContentScale()),
+      m_premultiplied(m_image->isPremultiplied()) {
     if (auto mask = m_image->takeMask()) {
         m_mask = make<Texture>(std::move(*mask), maskSourceOf(m_source));
     }

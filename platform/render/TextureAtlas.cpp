@@ -28,7 +28,8 @@ void TextureAtlas::resizeCapacity(std::size_t capacity) {
 
 void TextureAtlas::drawNumberOfQuads(std::size_t count, std::size_t start, const Affine& toWorld) {
     if (start < m_quads.size()) {
-        renderer().drawQuads(getMaterial(), getQuads().subspan(start, std::min(count, m_quads.size() - start)), toWorld);
+        renderer().drawQuads(getMaterial(), getQuads().subspan(start, std::min(count, m_quads.size() - start)),
+                             toWorld);
     }
 }
 
