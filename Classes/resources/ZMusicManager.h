@@ -14,6 +14,9 @@ class ZMusicManager {
 public:
     static ZMusicManager* getInstance();
 
+    /// Sets both volumes of the audio engine to a half.
+    ZMusicManager();
+
     float getBGMusicVolume() const { return m_bgMusicVolume; }
     void setBGMusicVolume(float volume);
     float getSoundEffectVolume() const { return m_soundEffectVolume; }
@@ -36,7 +39,6 @@ public:
 private:
     static constexpr float kInitialVolume = 0.5f;
 
-    ZMusicManager();
     std::string_view pathOf(int id) const;
 
     float m_bgMusicVolume = kInitialVolume;

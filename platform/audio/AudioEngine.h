@@ -38,12 +38,12 @@ struct AudioEvent {
 };
 
 /// The sound device is opened by the first sound. Without one the engine is silent but acts the same in every other
-/// way. A file that is missing or cannot be decoded is reported once, as a content mistake, and never played.
+/// way. A file that is missing, or that the device cannot decode, is reported once, as a content mistake.
 class AudioEngine {
 public:
     using Observer = std::function<void(const AudioEvent&)>;
 
-    static AudioEngine& get();
+    static AudioEngine& getInstance();
 
     AudioEngine();
     ~AudioEngine();
@@ -72,9 +72,12 @@ public:
     void setObserver(Observer observer) { m_observer = std::move(observer); }
 
 private:
+    using Play = std::function<bool(AudioDevice&, const std::string& path)>;
+
+    /// Finds the file and has the device, if any, play it. Gives its full path, or nothing for a bad file.
+    std::optional<std::string> start(std::string_view file, const Play& play);
     AudioDevice* openDevice();
-    std::optional<std::string> findPlayable(std::string_view file);
-    void reject(const std::string& path, std::string_view reason);
+    void applyVolumes();
     void notify(const AudioEvent& event) const;
 
     std::unique_ptr<AudioDevice> m_device;

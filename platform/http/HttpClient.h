@@ -1,13 +1,15 @@
 /// Fetches URLs on a thread of its own and answers on the main thread.
 #pragma once
 
-#include <atomic>
+#include "platform/core/BackgroundWork.h"
+
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,7 +28,8 @@ struct HttpResponse {
     std::vector<std::uint8_t> body;
 };
 
-/// Requests are GETs, served one at a time in the order of sending.
+/// Requests are GETs, served one at a time in the order of sending. Destroying a client breaks off the transfer in
+/// flight, and the callbacks that have not run yet never do.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -34,11 +37,7 @@ public:
     /// A longer body fails its request, since bodies are held in memory.
     static constexpr std::size_t kMaxBodySize = std::size_t{32} << 20;
 
-    static HttpClient& get();
-
-    HttpClient() = default;
-    /// Breaks off the transfer in flight. Callbacks that have not run yet never do.
-    ~HttpClient();
+    static HttpClient& getInstance();
 
     /// Main thread only. `callback` runs once, in a later frame, and is also destroyed on the main thread: a `Ref` that
     /// it captures keeps its target alive until the answer.
@@ -47,16 +46,20 @@ public:
 private:
     using Callbacks = std::deque<Callback>;
 
-    void serve();
-    HttpResponse fetch(HttpRequest request) const;
+    struct Job {
+        HttpRequest request;
+        BackgroundWork work;
+    };
+
+    void serve(const std::stop_token& stop);
+    std::optional<Job> awaitJob(const std::stop_token& stop);
 
     /// In the order of their requests. Answers on their way to the main thread hold it weakly.
     const std::shared_ptr<Callbacks> m_callbacks = std::make_shared<Callbacks>();
     std::mutex m_mutex;
-    std::condition_variable m_wakeUp;
-    std::deque<HttpRequest> m_requests;
-    std::atomic<bool> m_stopping = false;
-    std::thread m_worker;
+    std::condition_variable_any m_wakeUp;
+    std::deque<Job> m_jobs;
+    std::jthread m_worker; ///< Last, so that it ends before what it uses.
 };
 
 } // namespace engine
