@@ -165,7 +165,7 @@ void Renderer::build() {
 }
 
 bool Renderer::applyTarget() {
-    if (m_targets.empty() || !(m_rasterising || m_targets.back().offscreen) || !ensureBuilt()) {
+    if (!isProducingPixels() || !ensureBuilt()) {
         return false;
     }
     const Target& target = m_targets.back();

@@ -45,6 +45,8 @@ public:
     /// Render textures are drawn all the same.
     void setRasterising(bool rasterising) { m_rasterising = rasterising; }
     bool isRasterising() const { return m_rasterising; }
+    /// Whether what is drawn just now ends up in pixels, on the screen or in a render texture.
+    bool isProducingPixels() const { return !m_targets.empty() && (m_rasterising || m_targets.back().offscreen); }
 
     /// Those of the frame being drawn, or else of the last one.
     int getDrawCallCount() const { return m_drawCalls; }

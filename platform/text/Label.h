@@ -12,6 +12,8 @@ namespace engine {
 /// A change is measured at once, so the content size is always that of the text, and painted at the next drawing, at
 /// the pixel density of the surface. Setting a value that the label has costs nothing. Stroke and shadow reach out of
 /// the content size. The sprite's colour tints all of it, stroke included; the fill colour is that of the glyphs alone.
+///
+/// A frame or texture that is set on a label is shown instead of the text, until the text or its layout changes.
 class Label : public Sprite {
 public:
     static constexpr std::string_view kDefaultFont = "Helvetica";
@@ -42,11 +44,8 @@ public:
 
     const TextStyle& getStyle() const { return m_style; }
 
-    /// Whether there is neither a text nor a frame to show.
-    bool isBlank() const { return m_text.empty() && !m_showsFrame; }
-
-    /// Shows the frame instead of the text, until the text or its layout next changes.
-    void setSpriteFrame(SpriteFrame* frame) override;
+    /// Whether there is neither a text nor a picture to show.
+    bool isBlank() const { return m_text.empty() && !getTexture(); }
 
     void draw(const Affine& toWorld) override;
 
@@ -68,7 +67,6 @@ private:
 
     std::string m_text;
     TextStyle m_style;
-    bool m_showsFrame = false;
 
     Ref<Texture> m_painting;
     /// Where the painting lies in the node's space.
