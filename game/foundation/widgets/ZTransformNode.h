@@ -1,0 +1,21 @@
+/// A layer that a skeletal animation can bend: an extra transform follows the node's own.
+#pragma once
+
+#include "Classes/Zolta-Animation/ZtTransformProtocol.h"
+#include "game/foundation/Prelude.h"
+#include "platform/scene/Layer.h"
+
+namespace game {
+
+class ZTransformNode : public Layer, public zolta_animation::ZtTransformProtocol {
+public:
+    void setTransform(const Affine& transform) override { m_extraTransform = transform; }
+    Affine getTransform() const override { return m_extraTransform; }
+
+    Affine nodeToParentTransform() const override { return Layer::nodeToParentTransform().then(m_extraTransform); }
+
+private:
+    Affine m_extraTransform;
+};
+
+} // namespace game
