@@ -43,8 +43,9 @@ public:
         const Point movedByOthers = getTarget()->getPosition() - m_last;
         m_from += movedByOthers;
         m_to += movedByOthers;
-        m_last = blend(m_from, m_to, progress);
-        getTarget()->setPosition(m_last);
+        getTarget()->setPosition(blend(m_from, m_to, progress));
+        // Read back: a node that aligns itself to pixels has not been moved by others.
+        m_last = getTarget()->getPosition();
     }
 
 private:

@@ -131,6 +131,14 @@ void ScrollView::liftFinger(int id) {
     }
 }
 
+void ScrollView::onEnter() {
+    Layer::onEnter();
+    // A removal with clean-up has ended the updates of a motion under way.
+    if (isInMotion()) {
+        scheduleUpdate();
+    }
+}
+
 void ScrollView::update(float dt) {
     if (m_glide) {
         glide(dt);

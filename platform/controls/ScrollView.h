@@ -64,6 +64,7 @@ public:
     void touchEnded(const Touch& touch) override { liftFinger(touch.id); }
     void touchCancelled(const Touch& touch) override { liftFinger(touch.id); }
 
+    void onEnter() override;
     void update(float dt) override;
     void visit(const Affine& parentToWorld) override;
 

@@ -1,5 +1,7 @@
 #include "Classes/widgets/ZRichLabelTTF.h"
 
+#include "platform/actions/Actions.h"
+#include "tests/support/Finger.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Stage.h"
@@ -43,6 +45,14 @@ TEST(ZRichLabelTTF, KeepsItsCornerOnAPixelWithoutDrifting) {
             EXPECT_LE((label->getPosition() - kRequested).length(), 0.71F / scale);
         }
     }
+}
+
+TEST(ZRichLabelTTF, ArrivesWhenItIsMovedByLessThanAPixelAFrame) {
+    test::Stage stage({100, 100});
+    ZRichLabelTTF* label = stage.add(make<ZRichLabelTTF>("+12", "", 12), {50, 10});
+    label->runAction(act::moveBy(1, {0, 20}));
+    test::runFrames(70);
+    EXPECT_NEAR(label->getPosition().y, 30, 1);
 }
 
 TEST(ZRichLabelTTF, StaysWhereItIsPutWhenEmptyShrunkOrFlattened) {
