@@ -3,7 +3,6 @@
 #include <SDL2/SDL_image.h>
 
 #include <climits>
-#include <cstring>
 #include <mutex>
 
 namespace engine::codec {
@@ -69,7 +68,8 @@ Result<Image> decodeBitmap(Bytes bytes) {
     for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
         pixels.insert(pixels.end(), row, row + rowSize);
     }
-    if (transparent) {
+    // The TIFF reader has multiplied alpha in already.
+    if (transparent && !isTiff(bytes)) {
         premultiply(pixels);
     }
     return Image(surface->w, surface->h, format, std::move(pixels),

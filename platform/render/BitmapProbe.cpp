@@ -1,5 +1,8 @@
 #include "platform/render/ImageCodecs.h"
 
+#include <algorithm>
+#include <array>
+
 namespace engine::codec {
 
 namespace {
@@ -56,6 +59,7 @@ Outline outlineTiff(Bytes bytes) {
     constexpr std::uint32_t kWidthTag = 256;
     constexpr std::uint32_t kHeightTag = 257;
     constexpr std::uint32_t kShortType = 3;
+    constexpr std::array<std::uint64_t, 6> kTypeSizes{0, 1, 1, 2, 4, 8};
     const FieldReader file(bytes);
     const auto read = [&](std::size_t offset, std::size_t width) {
         return file.byte(0) == 'I' ? file.little(offset, width) : file.big(offset, width);
@@ -64,7 +68,13 @@ Outline outlineTiff(Bytes bytes) {
     const std::size_t end = directory + 2 + read(directory, 2) * kEntrySize;
     Outline outline{.complete = end <= bytes.size()};
     for (std::size_t at = directory + 2; at < end; at += kEntrySize) {
-        const std::uint32_t value = read(at + 8, read(at + 2, 2) == kShortType ? 2 : 4);
+        const std::uint32_t type = read(at + 2, 2);
+        const std::uint32_t value = read(at + 8, type == kShortType ? 2 : 4);
+        // Values that do not fit their entry lie elsewhere in the file.
+        const std::uint64_t size = type < kTypeSizes.size() ? kTypeSizes[type] * read(at + 4, 4) : 0;
+        if (size > 4 && read(at + 8, 4) + size > bytes.size()) {
+            outline.complete = false;
+        }
         if (read(at, 2) == kWidthTag) {
             outline.width = std::max(outline.width, value);
         } else if (read(at, 2) == kHeightTag) {
@@ -76,6 +86,11 @@ Outline outlineTiff(Bytes bytes) {
 
 } // namespace
 
+bool isTiff(Bytes bytes) {
+    const FieldReader file(bytes);
+    return file.holds(0, "II*\0"sv) || file.holds(0, "MM\0*"sv);
+}
+
 std::optional<Failure> probeBitmap(Bytes bytes) {
     const FieldReader file(bytes);
     Outline outline;
@@ -83,7 +98,7 @@ std::optional<Failure> probeBitmap(Bytes bytes) {
         outline = outlinePng(bytes);
     } else if (file.holds(0, "\xff\xd8\xff")) {
         outline = outlineJpeg(bytes);
-    } else if (file.holds(0, "II*\0"sv) || file.holds(0, "MM\0*"sv)) {
+    } else if (isTiff(bytes)) {
         outline = outlineTiff(bytes);
     } else {
         return Failure{"its format is unknown"};

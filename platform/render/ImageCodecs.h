@@ -64,6 +64,7 @@ bool isPvr(Bytes bytes);
 Result<Image> decodePvr(Bytes bytes);
 
 // PNG, JPEG and TIFF. BitmapProbe.cpp vets a file's structure; the platform's library does the rest.
+bool isTiff(Bytes bytes);
 std::optional<Failure> probeBitmap(Bytes bytes);
 /// Gives Rgb888, or premultiplied Rgba8888 for a file with transparency.
 Result<Image> decodeBitmap(Bytes bytes);

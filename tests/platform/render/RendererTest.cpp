@@ -1,0 +1,242 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/ColorLayer.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/TextureAtlas.h"
+#include "platform/scene/Director.h"
+#include "tests/platform/render/Art.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Stage.h"
+
+using namespace engine;
+using test::isNear;
+using test::pixelAt;
+using test::plainTexture;
+
+namespace {
+
+constexpr Rgba kBlack{0, 0, 0};
+constexpr Rgba kRed{255, 0, 0};
+constexpr Rgba kGreen{0, 255, 0};
+constexpr Rgba kBlue{0, 0, 255};
+
+struct Clip : Node {
+    explicit Clip(Size size) { Node::setContentSize(size); }
+
+    void visit(const Affine& parentToWorld) override {
+        const Affine toWorld = nodeToParentTransform().then(parentToWorld);
+        const ClipScope scope({{}, getContentSize()}, toWorld);
+        visitContent(toWorld);
+    }
+};
+
+struct Drawing : Node {
+    explicit Drawing(std::function<void()> work) : m_work(std::move(work)) {}
+    void draw(const Affine&) override { m_work(); }
+
+    std::function<void()> m_work;
+};
+
+template <class T>
+T* addTo(Node* parent, Ref<T> child, Point position) {
+    child->setPosition(position);
+    parent->addChild(child);
+    return child;
+}
+
+class RendererTest : public testing::Test {
+protected:
+    ~RendererTest() override { EXPECT_EQ(log.count("OpenGL error"), 0); }
+
+    /// The colour at a whole point of the world.
+    Rgba colorAt(int x, int y) { return pixelAt(stage.picture(), x * 2, 63 - y * 2); }
+
+    int countDrawCalls() {
+        director().drawNow();
+        return renderer().getDrawCallCount();
+    }
+
+    test::LogCapture log;
+    test::Stage stage{{32, 32}, 2};
+};
+
+TEST_F(RendererTest, OnlyAChangeOfMaterialAmongVisibleQuadsStartsADrawCall) {
+    const auto texture = plainTexture(kRed);
+    const auto other = plainTexture(kGreen);
+    const auto program = make<ShaderProgram>(ShaderProgram::kStandardVertexSource,
+                                             "uniform float u_gray; void main() { gl_FragColor = vec4(u_gray); }");
+    const std::tuple<const char*, std::function<void(Sprite&)>, int> cases[] = {
+        {"tint", [](Sprite& sprite) { sprite.setOpacity(9); }, 1},
+        {"texture", [&](Sprite& sprite) { sprite.setTexture(other); }, 3},
+        {"blend", [](Sprite& sprite) { sprite.setBlendFunc(kBlendReplace); }, 3},
+        {"program", [&](Sprite& sprite) { sprite.setShaderProgram(program); }, 3},
+        {"uniform", [](Sprite& sprite) { sprite.setGray(1); }, 3},
+        {"off screen",
+         [&](Sprite& sprite) {
+             sprite.setTexture(other);
+             sprite.setPositionX(40);
+         },
+         1},
+    };
+    for (const auto& [name, change, drawCalls] : cases) {
+        stage.scene().removeAllChildren();
+        for (int i = 0; i < 4; ++i) {
+            Sprite* sprite = stage.add(make<Sprite>(texture), {16, 16});
+            if (i == 1 || i == 2) {
+                change(*sprite);
+            }
+        }
+        for (const bool rasterising : {true, false}) {
+            renderer().setRasterising(rasterising);
+            EXPECT_EQ(countDrawCalls(), drawCalls) << name;
+        }
+    }
+}
+
+TEST_F(RendererTest, AProgramReadsAllThreeTextureUnitsEvenWhenTheyAreUploadedLate) {
+    renderer().setRasterising(false);
+    const Ref<Texture> textures[] = {plainTexture(kRed), plainTexture(kGreen), plainTexture(kBlue)};
+    const auto program = make<ShaderProgram>(ShaderProgram::kStandardVertexSource, R"(
+        uniform sampler2D u_texture, u_mask, u_alpha;
+        varying vec2 v_texCoord;
+        void main() {
+            gl_FragColor = vec4(texture2D(u_texture, v_texCoord).r, texture2D(u_mask, v_texCoord).g,
+                                texture2D(u_alpha, v_texCoord).b, 1.0);
+        })");
+    stage.add(make<Drawing>([&] {
+        Quad quad;
+        quad.setRect({{}, {32, 32}});
+        renderer().drawQuad({program, textures[0], textures[1], textures[2], kBlendReplace}, quad, {});
+    }));
+    EXPECT_EQ(colorAt(5, 5), (Rgba{255, 255, 255}));
+}
+
+TEST_F(RendererTest, MoreQuadsThanIndicesReachTakeASecondCall) {
+    const auto texture = plainTexture({255, 255, 255});
+    TextureAtlas atlas(texture, 100);
+    Quad quad;
+    quad.setRect({{}, {1, 1}});
+    for (std::size_t i = 0; i <= 16384; ++i) {
+        quad.setColor(i < 16384 ? kRed : kGreen);
+        atlas.updateQuad(quad, i);
+    }
+    stage.add(make<Drawing>([&] { atlas.drawQuads({}); }));
+    EXPECT_EQ(colorAt(0, 0), kGreen);
+    EXPECT_EQ(renderer().getDrawCallCount(), 2);
+    atlas.resizeCapacity(10);
+    EXPECT_EQ(colorAt(0, 0), kRed);
+}
+
+TEST_F(RendererTest, ATextureMayGoWhileItsQuadsAreQueued) {
+    stage.add(make<Drawing>([] { make<Sprite>(plainTexture(kRed))->visit({}); }));
+    stage.add(make<Sprite>(plainTexture(kGreen)), {16, 16});
+    EXPECT_EQ(colorAt(0, 0), kRed);
+    EXPECT_EQ(colorAt(16, 16), kGreen);
+}
+
+TEST_F(RendererTest, ClipsNestAndFollowTheLetterbox) {
+    viewport().setDesignSize({16, 8}); // 4 pixels a point, with bars of 16 pixels above and below
+    Node* outer = stage.add(make<Clip>(Size{8, 4}), {2, 1});
+    Node* inner = addTo(outer, make<Clip>(Size{20, 20}), {6, 2});
+    addTo(inner, make<ColorLayer>(kGreen, Size{99, 99}), {-50, -50});
+    addTo(addTo(outer, make<Clip>(Size{4, 4}), {10, 0}), make<ColorLayer>(kBlue, Size{99, 99}), {-50, -50});
+    addTo(outer, make<ColorLayer>(kRed, Size{53, 99}), {-50, -50});
+    stage.add(make<ColorLayer>(kBlue, Size{99, 99}), {15, -50});
+
+    const Image picture = stage.picture();
+    for (int row = 0; row < 64; ++row) {
+        for (int column = 0; column < 64; ++column) {
+            const Point point{(static_cast<float>(column) + 0.5F) / 4, (47.5F - static_cast<float>(row)) / 4};
+            const Rgba expected = Rect{{8, 3}, {2, 2}}.contains(point)    ? kGreen
+                                  : Rect{{2, 1}, {3, 4}}.contains(point)  ? kRed
+                                  : Rect{{15, 0}, {1, 8}}.contains(point) ? kBlue
+                                                                          : kBlack;
+            ASSERT_EQ(pixelAt(picture, column, row), expected) << column << ", " << row;
+        }
+    }
+}
+
+TEST_F(RendererTest, NothingReachesTheScreenWhileRasterisingIsOff) {
+    ColorLayer* layer = stage.add(make<ColorLayer>(kRed));
+    director().drawNow();
+    renderer().setRasterising(false);
+    layer->setColor(kGreen.color());
+    director().drawNow();
+    EXPECT_EQ(gl::readPixels(0, 1, 1)[0], 255);
+    EXPECT_EQ(colorAt(0, 0), kGreen);
+    EXPECT_FALSE(renderer().isRasterising());
+}
+
+TEST_F(RendererTest, ARenderTextureKeepsItsHolesUnrasterisedAndThroughALostContext) {
+    renderer().setRasterising(false);
+    stage.add(make<ColorLayer>(Rgba{200, 200, 200}));
+    RenderTexture* dim = stage.add(make<RenderTexture>(Size{32, 32}), {16, 16});
+    dim->getSprite()->setBlendFunc(kBlendStraight);
+    const auto hole = make<Sprite>(plainTexture(kBlack));
+    hole->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
+    const auto punch = [&](Point where) {
+        hole->setPosition(where);
+        hole->visit({});
+    };
+
+    dim->beginWithClear({0, 0, 0, 102});
+    punch({4, 4});
+    {
+        const ClipScope lowerHalf({{0, 0}, {32, 8}}, {});
+        punch({20, 8});
+    }
+    dim->end();
+    stage.loseContext();
+    dim->begin();
+    punch({4, 28});
+    dim->end();
+
+    const std::tuple<int, int, std::uint8_t> expectations[] = {{4, 4, 200},  {20, 7, 200},  {20, 8, 120},
+                                                               {4, 28, 200}, {20, 24, 120}, {28, 28, 120}};
+    for (const auto& [x, y, gray] : expectations) {
+        EXPECT_TRUE(isNear(colorAt(x, y), {gray, gray, gray})) << x << ", " << y;
+    }
+}
+
+TEST_F(RendererTest, ARenderTextureInsideAClipNeitherTakesNorLosesThatClip) {
+    RenderTexture* canvas = stage.add(make<RenderTexture>(Size{8, 8}), {28, 28});
+    Node* clip = stage.add(make<Clip>(Size{2, 2}));
+    clip->addChild(make<Drawing>([canvas] {
+        canvas->begin();
+        make<ColorLayer>(kGreen)->visit({});
+        canvas->end();
+    }));
+    clip->addChild(make<ColorLayer>(kRed));
+    director().drawNow();
+    EXPECT_EQ(colorAt(31, 31), kGreen);
+    EXPECT_EQ(colorAt(1, 1), kRed);
+    EXPECT_EQ(colorAt(2, 2), kBlack);
+}
+
+TEST_F(RendererTest, AGeneratedTextureIsAskedForAgainOnlyAfterALostContext) {
+    int generated = 0;
+    const auto generate = [&] {
+        ++generated;
+        return Image(1, 1, PixelFormat::Rgb888, {0, 0, 255});
+    };
+    stage.add(make<Sprite>(make<Texture>(generate(), generate)))->setScale(8);
+    auto stale = plainTexture(kRed);
+    EXPECT_EQ(colorAt(0, 0), kBlue);
+    EXPECT_EQ(generated, 1);
+
+    // An object of the old context that goes before the rebuild must not delete a name that is now another's.
+    gl::contextDestroyed();
+    const auto context = GlContext::createHeadless(64, 64);
+    stage.add(make<Sprite>(plainTexture(kGreen)), {10, 10});
+    stage.add(make<Sprite>(plainTexture(kGreen)), {20, 20});
+    stale = nullptr;
+    GlObject::rebuildAll();
+    EXPECT_EQ(generated, 2);
+    EXPECT_EQ(colorAt(0, 0), kBlue);
+    EXPECT_EQ(colorAt(10, 10), kGreen);
+    EXPECT_EQ(colorAt(20, 20), kGreen);
+}
+
+} // namespace
