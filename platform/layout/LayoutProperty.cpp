@@ -1,5 +1,7 @@
 #include "platform/layout/LayoutProperty.h"
 
+#include "platform/core/Numbers.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -78,6 +80,15 @@ Rgba LayoutProperty::asArgb() const {
     }
     const auto byteAt = [value](int shift) { return static_cast<std::uint8_t>(value >> shift); };
     return {byteAt(16), byteAt(8), byteAt(0), byteAt(24)};
+}
+
+Point LayoutProperty::textAsPoint() const {
+    const auto numberAt = [this](std::size_t start) {
+        const double number = parseDouble(std::string_view(text).substr(start));
+        return std::abs(number) <= kNumberLimit ? static_cast<float>(number) : 0;
+    };
+    const std::size_t comma = text.find(',');
+    return {numberAt(0), comma != std::string::npos ? numberAt(comma + 1) : 0};
 }
 
 Point LayoutProperty::asPosition(Size whole) const {

@@ -22,9 +22,9 @@ enum class PropertyId : std::uint8_t {
     DisabledFrame,    ///< LayoutReader::findFrame
     Insets,           ///< numbers: left, top, right, bottom
     StrokeColor,      ///< asArgb; the text is "#aarrggbb"
-    StrokeSize,       ///< text: a decimal number
+    StrokeSize,       ///< textAsPoint().x
     ShadowColor,      ///< asArgb
-    ShadowOffset,     ///< text: "x,y"
+    ShadowOffset,     ///< textAsPoint
     FontName,         ///< text
     FontSize,         ///< asNumber
     Alignment,        ///< asPoint: the side of the box as an anchor
@@ -35,7 +35,7 @@ enum class PropertyId : std::uint8_t {
     Anchor,           ///< asPoint
     Position,         ///< asPosition(parent)
     Flip,             ///< asFlag(0) for x, asFlag(1) for y
-    BlendFunc,        ///< blendFuncOf; the text is "add", "multiply" or "screen"
+    BlendFunc,        ///< the text is "add", "multiply" or "screen"
     Color,            ///< asColor; a button's normal title colour
     HighlightedColor, ///< asColor
     DisabledColor,    ///< asColor
@@ -77,6 +77,8 @@ struct LayoutProperty {
     /// The text after its first character as a hexadecimal number; six digits therefore give opacity 0.
     Rgba asArgb() const;
     Point asPoint() const { return {numbers[0], numbers[1]}; }
+    /// The text as one decimal number, or as two with a comma between them.
+    Point textAsPoint() const;
 
     /// Two lengths, each a fraction of `whole` and an offset.
     Point asPosition(Size whole) const;

@@ -20,6 +20,7 @@ struct LoadContext {
 /// scale and rotation, and the colour and opacity of any node that has them.
 class NodeLoader : public Object {
 public:
+    /// Never null, and of the node class of the engine's loader that this one derives from.
     virtual Ref<Node> createNode(const LoadContext& context);
 
     /// The whole-node pass: each property in turn, in the order of `PropertyId`.

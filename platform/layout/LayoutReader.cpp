@@ -1,0 +1,130 @@
+#include "platform/layout/LayoutReader.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
+#include "platform/files/FileUtils.h"
+#include "platform/layout/LayoutOwner.h"
+#include "platform/layout/LoaderRegistry.h"
+#include "platform/render/SpriteFrameCache.h"
+#include "platform/render/TextureCache.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Node.h"
+
+namespace engine {
+namespace {
+
+/// The parsed files by their full path.
+struct LayoutCache {
+    LayoutCache() { director().onPurge(LayoutReader::purgeCache); }
+
+    StringMap<std::shared_ptr<const LayoutNode>> layouts;
+    std::size_t filesRead = 0;
+};
+
+std::shared_ptr<const LayoutNode> loadLayout(std::string_view name) {
+    LayoutCache& cache = immortal<LayoutCache>();
+    const std::string path = FileUtils::getInstance().fullPathForFilename(name);
+    if (const auto entry = cache.layouts.find(path); entry != cache.layouts.end()) {
+        return entry->second;
+    }
+    const auto bytes = FileUtils::isAbsolutePath(path) ? FileUtils::getInstance().readBytes(path) : std::nullopt;
+    if (!bytes) {
+        reportContentMistake("Cannot read the layout {}", name);
+        return nullptr;
+    }
+    ++cache.filesRead;
+    auto root = parseLayoutFile(*bytes);
+    if (!root) {
+        reportContentMistake("The layout {} is damaged", name);
+        return nullptr;
+    }
+    return cache.layouts[path] = std::make_shared<const LayoutNode>(std::move(*root));
+}
+
+const LayoutNode* findNodeWithoutLoader(const LayoutNode& node) {
+    if (!LoaderRegistry::getInstance().findLoader(node.className)) {
+        return &node;
+    }
+    for (const LayoutNode& child : node.children) {
+        if (const LayoutNode* found = findNodeWithoutLoader(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Ref<Node> LayoutReader::read(std::string_view name, Size parentSize) {
+    m_name = name;
+    m_timeline = nullptr;
+    const auto layout = loadLayout(name);
+    if (!layout) {
+        return nullptr;
+    }
+    // Found out beforehand: giving up halfway would leave the owner with members that point to destroyed nodes.
+    if (const LayoutNode* unknown = findNodeWithoutLoader(*layout)) {
+        reportContentMistake("{}: there is no loader for the class \"{}\"", name, unknown->className);
+        return nullptr;
+    }
+
+    Ref<Node> root = build(*layout, nullptr, parentSize);
+    if (m_owner) {
+        m_owner->checkRequiredMembers(m_name);
+    }
+    m_timeline = make<LayoutTimeline>();
+    return root;
+}
+
+Ref<Node> LayoutReader::build(const LayoutNode& description, Node* parent, Size parentSize) {
+    const Ref<NodeLoader> loader = LoaderRegistry::getInstance().findLoader(description.className);
+    const LoadContext context{*this, parent, parentSize};
+    Ref<Node> node = loader->createNode(context);
+    node->setName(description.memberName);
+    loader->applyProperties(*node, description, context);
+    if (parent) {
+        parent->addChild(node);
+    }
+
+    Node& holder = loader->getChildHolder(*node);
+    for (const LayoutNode& child : description.children) {
+        build(child, &holder, holder.getContentSize());
+    }
+    if (m_owner && !description.memberName.empty()) {
+        m_owner->takeMember(description.memberName, *node, m_name);
+    }
+    return node;
+}
+
+std::size_t LayoutReader::getFilesRead() {
+    return immortal<LayoutCache>().filesRead;
+}
+
+void LayoutReader::purgeCache() {
+    immortal<LayoutCache>().layouts.clear();
+}
+
+Ref<SpriteFrame> LayoutReader::findFrame(std::string_view name) const {
+    if (SpriteFrame* frame = spriteFrameCache().findFrame(name)) {
+        return frame;
+    }
+    if (name.find('/') == std::string_view::npos) {
+        reportContentMistake("{}: no loaded sheet has the frame \"{}\"", m_name, name);
+        return nullptr;
+    }
+    Texture* texture = textureCache().load(name);
+    return texture ? make<SpriteFrame>(texture) : nullptr;
+}
+
+std::function<void(Node*)> LayoutReader::findCallback(std::string_view name) const {
+    if (!m_owner) {
+        return {};
+    }
+    auto callback = m_owner->findCallback(name);
+    if (!callback) {
+        reportContentMistake("{}: the owner has no callback \"{}\"", m_name, name);
+    }
+    return callback;
+}
+
+} // namespace engine
