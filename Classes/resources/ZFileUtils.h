@@ -3,10 +3,19 @@
 
 #include "platform/files/FileUtils.h"
 
+#include <functional>
+
 namespace zolta {
 
 class ZFileUtils : public engine::FileUtils {
 public:
+    /// Gives the full path of a resource's downloaded copy, or "".
+    using DownloadLookup = std::function<std::string(std::string_view name)>;
+
+    /// Both are asked anew for each name that is not cached, on the thread that resolves it.
+    ZFileUtils(DownloadLookup findDownload, std::function<bool()> isRetinaScreen)
+        : m_findDownload(std::move(findDownload)), m_isRetinaScreen(std::move(isRetinaScreen)) {}
+
     /// Installs a new one as the engine's shared file utilities. Called at launch, before anything loads.
     static void initUserFileUtils();
 
@@ -28,6 +37,9 @@ public:
 
 private:
     std::string findVariant(std::string_view name, const std::vector<std::string_view>& extensions) const;
+
+    DownloadLookup m_findDownload;
+    std::function<bool()> m_isRetinaScreen;
 };
 
 } // namespace zolta
