@@ -44,7 +44,7 @@ public:
     void updateMapLevel(DataView mapIds);
 
     const std::vector<ZTower>& getHeavenList() const { return m_towers; }
-    void updateHeaven(DataView towers) { m_towers = parseEach<ZTower>(towers); }
+    void updateHeaven(DataView towers);
     /// Counts from 1; null outside the list.
     const ZTower* getTowerByLayer(int number) const;
 

@@ -10,7 +10,7 @@
 namespace game {
 
 /// A mix-in: a cell or panel derives from it beside its node and copies the object that it shows into itself.
-/// Without a record (an empty slot, an unknown id) every derived number is 0 and every derived text empty.
+/// Without a record (an empty slot, an unknown id) values read as 0, names and pictures as empty.
 class ZUserObject : public virtual Trackable {
 public:
     /// For `getLvupExp`.
