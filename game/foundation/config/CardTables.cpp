@@ -84,35 +84,75 @@ Table<ZStrong> ZStrong::strongs;
 GroupedTable<ZSymbol> ZSymbol::symbols;
 
 int ZCard::load(std::string_view path) {
-    const TableFile<ZCard> file{path, 38, {
-        {0, &ZCard::id}, {1, &ZCard::picture}, {2, &ZCard::name}, {3, &ZCard::description}, {4, &ZCard::stars},
-        {5, &ZCard::race}, {6, readCardType}, {7, &ZCard::maxLevel}, {8, &ZCard::attack}, {9, &ZCard::attackPerLevel},
-        {10, &ZCard::hp}, {11, &ZCard::hpPerLevel}, {12, &ZCard::waitRounds}, {13, &ZCard::leadership},
-        {14, &ZCard::awakenedLeadership}, {15, &ZCard::splitValue}, {16, readSkills}, {20, readFeatures}}};
+    const TableFile<ZCard> file{path,
+                                38,
+                                {{0, &ZCard::id},
+                                 {1, &ZCard::picture},
+                                 {2, &ZCard::name},
+                                 {3, &ZCard::description},
+                                 {4, &ZCard::stars},
+                                 {5, &ZCard::race},
+                                 {6, readCardType},
+                                 {7, &ZCard::maxLevel},
+                                 {8, &ZCard::attack},
+                                 {9, &ZCard::attackPerLevel},
+                                 {10, &ZCard::hp},
+                                 {11, &ZCard::hpPerLevel},
+                                 {12, &ZCard::waitRounds},
+                                 {13, &ZCard::leadership},
+                                 {14, &ZCard::awakenedLeadership},
+                                 {15, &ZCard::splitValue},
+                                 {16, readSkills},
+                                 {20, readFeatures}}};
     return file.loadInto(cards, &ZCard::id);
 }
 
 int ZMagic::load() {
-    const TableFile<ZMagic> file{"config/fabao_base.txt", 15, {
-        {0, &ZMagic::id}, {1, &ZMagic::picture}, {2, &ZMagic::name}, {3, &ZMagic::description},
-        {4, &ZMagic::fireCondition}, {5, &ZMagic::stars}, {6, &ZMagic::race}, {7, &ZMagic::reserved},
-        {8, &ZMagic::maxLevel}, {12, &ZMagic::skill}, {13, &ZMagic::fireTimes}, {14, &ZMagic::flightAnimation}}};
+    const TableFile<ZMagic> file{"config/fabao_base.txt",
+                                 15,
+                                 {{0, &ZMagic::id},
+                                  {1, &ZMagic::picture},
+                                  {2, &ZMagic::name},
+                                  {3, &ZMagic::description},
+                                  {4, &ZMagic::fireCondition},
+                                  {5, &ZMagic::stars},
+                                  {6, &ZMagic::race},
+                                  {7, &ZMagic::reserved},
+                                  {8, &ZMagic::maxLevel},
+                                  {12, &ZMagic::skill},
+                                  {13, &ZMagic::fireTimes},
+                                  {14, &ZMagic::flightAnimation}}};
     return file.loadInto(magics, &ZMagic::id);
 }
 
 int ZSkill::load() {
-    const TableFile<ZSkill> file{"config/skill.txt", 30, {
-        {0, &ZSkill::id}, {1, &ZSkill::icon}, {2, &ZSkill::name}, {3, &ZSkill::description},
-        {10, &ZSkill::casterEffect}, {11, &ZSkill::targetAnimation}, {12, &ZSkill::kind}, {13, &ZSkill::linkedSkill},
-        {19, readSkillEffect<0>}, {28, readSkillEffect<1>}}};
+    const TableFile<ZSkill> file{"config/skill.txt",
+                                 30,
+                                 {{0, &ZSkill::id},
+                                  {1, &ZSkill::icon},
+                                  {2, &ZSkill::name},
+                                  {3, &ZSkill::description},
+                                  {10, &ZSkill::casterEffect},
+                                  {11, &ZSkill::targetAnimation},
+                                  {12, &ZSkill::kind},
+                                  {13, &ZSkill::linkedSkill},
+                                  {19, readSkillEffect<0>},
+                                  {28, readSkillEffect<1>}}};
     return file.loadInto(skills, &ZSkill::id);
 }
 
 int ZBuff::load() {
-    const TableFile<ZBuff> file{"config/BUFF.txt", 15, {
-        {0, &ZBuff::type}, {1, &ZBuff::icon}, {2, &ZBuff::name}, {3, &ZBuff::description}, {10, &ZBuff::value},
-        {11, &ZBuff::loopAnimation}, {12, &ZBuff::reservedAnimation}, {13, &ZBuff::triggerAnimation},
-        {14, &ZBuff::endAnimation}}};
+    const TableFile<ZBuff> file{"config/BUFF.txt",
+                                15,
+                                {{0, &ZBuff::type},
+                                 {1, &ZBuff::icon},
+                                 {2, &ZBuff::name},
+                                 {3, &ZBuff::description},
+                                 {10, &ZBuff::value},
+                                 {11, &ZBuff::loopAnimation},
+                                 {12, &ZBuff::reservedAnimation},
+                                 {13, &ZBuff::triggerAnimation},
+                                 {14, &ZBuff::endAnimation}}};
     return file.loadInto(buffs, &ZBuff::type);
 }
 
@@ -133,22 +173,39 @@ const ZStrong& ZStrong::forMagic(const ZMagic& magic, int level) {
 }
 
 int ZStrong::load() {
-    const TableFile<ZStrong> cardFile{"config/card_other.txt", 10, {
-        {0, readCardKey}, {3, &ZStrong::levelUpExp}, {4, &ZStrong::price}, {5, &ZStrong::materialExp},
-        {6, &ZStrong::reserved}, {7, &ZStrong::awakenCosts}}};
-    const TableFile<ZStrong> magicFile{"config/fabao_other.txt", 6, {
-        {0, readMagicKey}, {2, &ZStrong::levelUpExp}, {3, &ZStrong::price}, {4, &ZStrong::materialExp},
-        {5, &ZStrong::reserved}}};
+    const TableFile<ZStrong> cardFile{"config/card_other.txt",
+                                      10,
+                                      {{0, readCardKey},
+                                       {3, &ZStrong::levelUpExp},
+                                       {4, &ZStrong::price},
+                                       {5, &ZStrong::materialExp},
+                                       {6, &ZStrong::reserved},
+                                       {7, &ZStrong::awakenCosts}}};
+    const TableFile<ZStrong> magicFile{"config/fabao_other.txt",
+                                       6,
+                                       {{0, readMagicKey},
+                                        {2, &ZStrong::levelUpExp},
+                                        {3, &ZStrong::price},
+                                        {4, &ZStrong::materialExp},
+                                        {5, &ZStrong::reserved}}};
     cardFile.loadInto(strongs, &ZStrong::key);
     magicFile.forEach([](const ZStrong& row) { strongs.set(row.key, row); });
     return strongs.size();
 }
 
 int ZSymbol::load() {
-    const TableFile<ZSymbol> file{"config/technology_base.txt", 9, {
-        {0, &ZSymbol::id}, {1, &ZSymbol::picture}, {2, &ZSymbol::level}, {3, &ZSymbol::name},
-        {4, &ZSymbol::description}, {5, &ZSymbol::levelUpExp}, {6, &ZSymbol::bonusType}, {7, &ZSymbol::bonus},
-        {8, &ZSymbol::coinsPerExp}}, [](ZSymbol& symbol) { symbol.maxLevel = kSymbolMaxLevel; }};
+    const TableFile<ZSymbol> file{"config/technology_base.txt",
+                                  9,
+                                  {{0, &ZSymbol::id},
+                                   {1, &ZSymbol::picture},
+                                   {2, &ZSymbol::level},
+                                   {3, &ZSymbol::name},
+                                   {4, &ZSymbol::description},
+                                   {5, &ZSymbol::levelUpExp},
+                                   {6, &ZSymbol::bonusType},
+                                   {7, &ZSymbol::bonus},
+                                   {8, &ZSymbol::coinsPerExp}},
+                                  [](ZSymbol& symbol) { symbol.maxLevel = kSymbolMaxLevel; }};
     return file.loadInto(symbols, &ZSymbol::id);
 }
 

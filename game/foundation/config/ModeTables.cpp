@@ -49,17 +49,34 @@ Table<ZWpBuff> ZWpBuff::wpbuff;
 RowList<ZWpReward> ZWpReward::rewards;
 
 int ZMonster::load() {
-    const TableFile<ZMonster> file{"config/monster.txt", 43, {
-        {0, &ZMonster::id}, {1, &ZMonster::head}, {2, &ZMonster::name}, {3, &ZMonster::level},
-        {4, &ZMonster::description}, {5, readMonsterCards}}};
+    const TableFile<ZMonster> file{"config/monster.txt",
+                                   43,
+                                   {{0, &ZMonster::id},
+                                    {1, &ZMonster::head},
+                                    {2, &ZMonster::name},
+                                    {3, &ZMonster::level},
+                                    {4, &ZMonster::description},
+                                    {5, readMonsterCards}}};
     return file.loadInto(monsters, &ZMonster::id);
 }
 
 int ZLevel::load() {
-    const TableFile<ZLevel> file{"config/guanka_base.txt", 24, {
-        {0, &ZLevel::id}, {1, &ZLevel::chapterName}, {2, &ZLevel::stageName}, {3, &ZLevel::head}, {4, &ZLevel::story},
-        {5, &ZLevel::passCondition}, {6, &ZLevel::prerequisite}, {7, readStarRequirement}, {9, &ZLevel::energyCost},
-        {10, &ZLevel::reserved}, {11, &ZLevel::monster}, {14, &ZLevel::rewardItem}, {23, &ZLevel::salary}}, takeMonsterHead};
+    const TableFile<ZLevel> file{"config/guanka_base.txt",
+                                 24,
+                                 {{0, &ZLevel::id},
+                                  {1, &ZLevel::chapterName},
+                                  {2, &ZLevel::stageName},
+                                  {3, &ZLevel::head},
+                                  {4, &ZLevel::story},
+                                  {5, &ZLevel::passCondition},
+                                  {6, &ZLevel::prerequisite},
+                                  {7, readStarRequirement},
+                                  {9, &ZLevel::energyCost},
+                                  {10, &ZLevel::reserved},
+                                  {11, &ZLevel::monster},
+                                  {14, &ZLevel::rewardItem},
+                                  {23, &ZLevel::salary}},
+                                 takeMonsterHead};
     return file.loadInto(levels, &ZLevel::id);
 }
 
@@ -71,10 +88,17 @@ int ZTemple::load() {
 }
 
 int ZHeaven::load() {
-    const TableFile<ZHeaven> file{"config/tiangong_base.txt", 35, {
-        {0, &ZHeaven::id}, {1, &ZHeaven::openingMap}, {2, &ZHeaven::floor}, {3, &ZHeaven::tower},
-        {4, &ZHeaven::reserved}, {5, &ZHeaven::enemyCount}, {6, &ZHeaven::reservedMiddle}, {29, &ZHeaven::reservedTail}},
-        [](ZHeaven& floor) { floor.dropText = "1-3星卡片"; }};
+    const TableFile<ZHeaven> file{"config/tiangong_base.txt",
+                                  35,
+                                  {{0, &ZHeaven::id},
+                                   {1, &ZHeaven::openingMap},
+                                   {2, &ZHeaven::floor},
+                                   {3, &ZHeaven::tower},
+                                   {4, &ZHeaven::reserved},
+                                   {5, &ZHeaven::enemyCount},
+                                   {6, &ZHeaven::reservedMiddle},
+                                   {29, &ZHeaven::reservedTail}},
+                                  [](ZHeaven& floor) { floor.dropText = "1-3星卡片"; }};
     heavens.clear();
     heavensList.clear();
     file.forEach([](const ZHeaven& floor) {
@@ -89,13 +113,14 @@ int ZPvp::load() {
 }
 
 int ZChallenge::load() {
-    const TableFile<ZChallenge> file{"config/tianti_jinjie.txt", 3, {
-        {0, &ZChallenge::layer}, {1, &ZChallenge::step}, {2, &ZChallenge::monster}}};
+    const TableFile<ZChallenge> file{
+        "config/tianti_jinjie.txt", 3, {{0, &ZChallenge::layer}, {1, &ZChallenge::step}, {2, &ZChallenge::monster}}};
     return file.loadInto(challenges, &ZChallenge::layer);
 }
 
 const ZDungeon* ZDungeon::dungeonById(int id) {
-    const auto row = std::find_if(dungeons.begin(), dungeons.end(), [id](const auto& entry) { return entry.second.id == id; });
+    const auto row =
+        std::find_if(dungeons.begin(), dungeons.end(), [id](const auto& entry) { return entry.second.id == id; });
     return row == dungeons.end() ? nullptr : &row->second;
 }
 
@@ -104,8 +129,10 @@ const ZDungeon* ZDungeon::dungeonById(int id, int difficulty, int step) {
 }
 
 int ZDungeon::load() {
-    const TableFile<ZDungeon> file{"config/fuben.txt", 33, {
-        {0, &ZDungeon::id}, {5, &ZDungeon::difficulty}, {10, &ZDungeon::step}, {0, &ZDungeon::columns}}};
+    const TableFile<ZDungeon> file{
+        "config/fuben.txt",
+        33,
+        {{0, &ZDungeon::id}, {5, &ZDungeon::difficulty}, {10, &ZDungeon::step}, {0, &ZDungeon::columns}}};
     return file.loadInto(dungeons, [](const ZDungeon& row) { return dungeonKey(row.id, row.difficulty, row.step); });
 }
 
@@ -115,14 +142,16 @@ int ZGhost::load() {
 }
 
 int ZWpBuff::load() {
-    const TableFile<ZWpBuff> file{"config/wp_buff.txt", 5, {
-        {0, &ZWpBuff::id}, {1, &ZWpBuff::type}, {2, &ZWpBuff::race}, {3, &ZWpBuff::percent}, {4, &ZWpBuff::reserved}}};
+    const TableFile<ZWpBuff> file{
+        "config/wp_buff.txt",
+        5,
+        {{0, &ZWpBuff::id}, {1, &ZWpBuff::type}, {2, &ZWpBuff::race}, {3, &ZWpBuff::percent}, {4, &ZWpBuff::reserved}}};
     return file.loadInto(wpbuff, &ZWpBuff::id);
 }
 
 int ZWpReward::load() {
-    const TableFile<ZWpReward> file{"config/wp_shenglijiangli.txt", 3, {
-        {0, &ZWpReward::wins}, {1, &ZWpReward::item}, {2, &ZWpReward::count}}};
+    const TableFile<ZWpReward> file{
+        "config/wp_shenglijiangli.txt", 3, {{0, &ZWpReward::wins}, {1, &ZWpReward::item}, {2, &ZWpReward::count}}};
     return file.loadInto(rewards);
 }
 

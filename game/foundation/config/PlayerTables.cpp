@@ -38,10 +38,19 @@ const ZHero& ZHero::forLevel(int level) {
 }
 
 int ZHero::load() {
-    const TableFile<ZHero> file{"config/hero_base.txt", 13, {
-        {0, &ZHero::level}, {1, &ZHero::exp}, {2, &ZHero::hp}, {3, &ZHero::leadership}, {4, &ZHero::reserved},
-        {5, &ZHero::allowance}, {6, &ZHero::cardSlots}, {7, &ZHero::magicSlots}, {8, &ZHero::decks},
-        {9, &ZHero::reservedTail}, {12, &ZHero::unlockedFunction}}};
+    const TableFile<ZHero> file{"config/hero_base.txt",
+                                13,
+                                {{0, &ZHero::level},
+                                 {1, &ZHero::exp},
+                                 {2, &ZHero::hp},
+                                 {3, &ZHero::leadership},
+                                 {4, &ZHero::reserved},
+                                 {5, &ZHero::allowance},
+                                 {6, &ZHero::cardSlots},
+                                 {7, &ZHero::magicSlots},
+                                 {8, &ZHero::decks},
+                                 {9, &ZHero::reservedTail},
+                                 {12, &ZHero::unlockedFunction}}};
     file.loadInto(heros, &ZHero::level);
     heros.set(-1, {});
     heros.set(0, {});
@@ -49,24 +58,48 @@ int ZHero::load() {
 }
 
 int ZProp::load() {
-    const TableFile<ZProp> file{"config/item_base.txt", 6, {
-        {0, &ZProp::id}, {1, &ZProp::kind}, {2, &ZProp::icon}, {3, &ZProp::name}, {4, &ZProp::flag}, {5, &ZProp::value}}};
+    const TableFile<ZProp> file{"config/item_base.txt",
+                                6,
+                                {{0, &ZProp::id},
+                                 {1, &ZProp::kind},
+                                 {2, &ZProp::icon},
+                                 {3, &ZProp::name},
+                                 {4, &ZProp::flag},
+                                 {5, &ZProp::value}}};
     return file.loadInto(props, &ZProp::id);
 }
 
 int ZBuilding::load() {
-    const TableFile<ZBuilding> file{"config/function.txt", 7, {
-        {0, &ZBuilding::id}, {1, &ZBuilding::name}, {2, &ZBuilding::unlockText}, {3, &ZBuilding::unlockKind},
-        {4, &ZBuilding::unlockValue}, {5, &ZBuilding::idleAnimation}, {6, &ZBuilding::lockAnimation}}, addGuildBanner};
+    const TableFile<ZBuilding> file{"config/function.txt",
+                                    7,
+                                    {{0, &ZBuilding::id},
+                                     {1, &ZBuilding::name},
+                                     {2, &ZBuilding::unlockText},
+                                     {3, &ZBuilding::unlockKind},
+                                     {4, &ZBuilding::unlockValue},
+                                     {5, &ZBuilding::idleAnimation},
+                                     {6, &ZBuilding::lockAnimation}},
+                                    addGuildBanner};
     return file.loadInto(buildings, &ZBuilding::id);
 }
 
 int ZAchieve::load() {
-    const TableFile<ZAchieve> file{"config/achievement.txt", 13, {
-        {0, &ZAchieve::id}, {1, &ZAchieve::order}, {2, &ZAchieve::name}, {3, &ZAchieve::description},
-        {4, &ZAchieve::reserved}, {5, &ZAchieve::kind}, {6, &ZAchieve::target}, {7, &ZAchieve::gold},
-        {8, &ZAchieve::coins}, {9, &ZAchieve::reservedAmount}, {10, &ZAchieve::stones}, {11, &ZAchieve::item},
-        {12, &ZAchieve::group}}, chooseMoney};
+    const TableFile<ZAchieve> file{"config/achievement.txt",
+                                   13,
+                                   {{0, &ZAchieve::id},
+                                    {1, &ZAchieve::order},
+                                    {2, &ZAchieve::name},
+                                    {3, &ZAchieve::description},
+                                    {4, &ZAchieve::reserved},
+                                    {5, &ZAchieve::kind},
+                                    {6, &ZAchieve::target},
+                                    {7, &ZAchieve::gold},
+                                    {8, &ZAchieve::coins},
+                                    {9, &ZAchieve::reservedAmount},
+                                    {10, &ZAchieve::stones},
+                                    {11, &ZAchieve::item},
+                                    {12, &ZAchieve::group}},
+                                   chooseMoney};
     file.loadInto(achievelist);
     achieves.clear();
     for (const ZAchieve& achievement : achievelist) {
@@ -76,10 +109,17 @@ int ZAchieve::load() {
 }
 
 int ZNewbie::load() {
-    const TableFile<ZNewbie> file{"config/Beginners_guide.txt", 12, {
-        {0, &ZNewbie::guide}, {1, &ZNewbie::step}, {2, &ZNewbie::reserved}, {3, &ZNewbie::notesBefore},
-        {6, &ZNewbie::side}, {7, &ZNewbie::portrait}, {8, &ZNewbie::chat}, {9, &ZNewbie::notesAfter},
-        {11, &ZNewbie::reward}}};
+    const TableFile<ZNewbie> file{"config/Beginners_guide.txt",
+                                  12,
+                                  {{0, &ZNewbie::guide},
+                                   {1, &ZNewbie::step},
+                                   {2, &ZNewbie::reserved},
+                                   {3, &ZNewbie::notesBefore},
+                                   {6, &ZNewbie::side},
+                                   {7, &ZNewbie::portrait},
+                                   {8, &ZNewbie::chat},
+                                   {9, &ZNewbie::notesAfter},
+                                   {11, &ZNewbie::reward}}};
     return file.loadInto(newbies, &ZNewbie::guide);
 }
 

@@ -14,9 +14,15 @@ namespace {
 
 template <class Exchange>
 TableFile<Exchange> ladderExchangeFile() {
-    return {"config/forever_exchange.txt", 7, {
-        {0, &Exchange::minLayer}, {1, &Exchange::id}, {2, &Exchange::highlight}, {3, &Exchange::reserved},
-        {4, &Exchange::item}, {5, &Exchange::count}, {6, &Exchange::pointsCost}}};
+    return {"config/forever_exchange.txt",
+            7,
+            {{0, &Exchange::minLayer},
+             {1, &Exchange::id},
+             {2, &Exchange::highlight},
+             {3, &Exchange::reserved},
+             {4, &Exchange::item},
+             {5, &Exchange::count},
+             {6, &Exchange::pointsCost}}};
 }
 
 /// A number of stones, unless the next token names another item.
@@ -70,11 +76,19 @@ std::string ZVipConfig::getVipFunDesc(int level) {
 }
 
 int ZVipConfig::load() {
-    const TableFile<ZVipConfig> levelFile{"config/VIP_base.txt", 20, {
-        {0, &ZVipConfig::level}, {1, &ZVipConfig::goldNeeded}, {2, &ZVipConfig::privileges}, {16, &ZVipConfig::giftGold},
-        {17, &ZVipConfig::giftCoins}, {18, &ZVipConfig::giftStones}, {19, &ZVipConfig::giftItem}}};
-    const TableFile<VipPrivilege> privilegeFile{"config/VIP_other.txt", 3, {
-        {0, &VipPrivilege::number}, {1, &VipPrivilege::format}, {2, &VipPrivilege::reserved}}};
+    const TableFile<ZVipConfig> levelFile{"config/VIP_base.txt",
+                                          20,
+                                          {{0, &ZVipConfig::level},
+                                           {1, &ZVipConfig::goldNeeded},
+                                           {2, &ZVipConfig::privileges},
+                                           {16, &ZVipConfig::giftGold},
+                                           {17, &ZVipConfig::giftCoins},
+                                           {18, &ZVipConfig::giftStones},
+                                           {19, &ZVipConfig::giftItem}}};
+    const TableFile<VipPrivilege> privilegeFile{
+        "config/VIP_other.txt",
+        3,
+        {{0, &VipPrivilege::number}, {1, &VipPrivilege::format}, {2, &VipPrivilege::reserved}}};
     levelFile.loadInto(vipList);
     privilegeFile.loadInto(vipDescMap, &VipPrivilege::number);
 
@@ -111,14 +125,19 @@ const std::string& ZCheckInConfig::getJsonData() {
 }
 
 int ZFriendRewardConfig::load() {
-    const TableFile<ZFriendRewardConfig> file{"config/invite.txt", 6, {
-        {0, &ZFriendRewardConfig::id}, {1, &ZFriendRewardConfig::description}, {2, &ZFriendRewardConfig::invitesNeeded},
-        {3, &ZFriendRewardConfig::reserved}, {4, readInviteReward}}};
+    const TableFile<ZFriendRewardConfig> file{"config/invite.txt",
+                                              6,
+                                              {{0, &ZFriendRewardConfig::id},
+                                               {1, &ZFriendRewardConfig::description},
+                                               {2, &ZFriendRewardConfig::invitesNeeded},
+                                               {3, &ZFriendRewardConfig::reserved},
+                                               {4, readInviteReward}}};
     return file.loadInto(rewardList);
 }
 
 const ZPvpExchange* ZPvpExchange::getItemByID(int id) {
-    const auto row = std::find_if(exchangeList.begin(), exchangeList.end(), [id](const ZPvpExchange& exchange) { return exchange.id == id; });
+    const auto row = std::find_if(exchangeList.begin(), exchangeList.end(),
+                                  [id](const ZPvpExchange& exchange) { return exchange.id == id; });
     return row == exchangeList.end() ? nullptr : &*row;
 }
 
@@ -131,14 +150,21 @@ int ZUgExchange::load() {
 }
 
 int ZUpgrade::load() {
-    const TableFile<ZUpgrade> file{"config/once_exchange.txt", 5, {
-        {0, &ZUpgrade::layer}, {1, &ZUpgrade::title}, {2, &ZUpgrade::rankBound}, {3, &ZUpgrade::pointsNeeded}, {4, &ZUpgrade::reward}}};
+    const TableFile<ZUpgrade> file{"config/once_exchange.txt",
+                                   5,
+                                   {{0, &ZUpgrade::layer},
+                                    {1, &ZUpgrade::title},
+                                    {2, &ZUpgrade::rankBound},
+                                    {3, &ZUpgrade::pointsNeeded},
+                                    {4, &ZUpgrade::reward}}};
     return file.loadInto(grades, &ZUpgrade::layer);
 }
 
 int ZFragExchange::load() {
-    const TableFile<ZFragExchange> file{"config/card_exchange.txt", 3, {
-        {0, &ZFragExchange::fragment}, {1, &ZFragExchange::needed}, {2, &ZFragExchange::card}}};
+    const TableFile<ZFragExchange> file{
+        "config/card_exchange.txt",
+        3,
+        {{0, &ZFragExchange::fragment}, {1, &ZFragExchange::needed}, {2, &ZFragExchange::card}}};
     return file.loadInto(exchangeList);
 }
 
@@ -153,8 +179,10 @@ std::vector<const ZCompse*> ZCompse::compsesBytId(int bead) {
 }
 
 int ZCompse::load() {
-    const TableFile<ZCompse> file{"config/compound.txt", 8, {
-        {0, &ZCompse::seqId}, {1, &ZCompse::bead}, {2, &ZCompse::count}, {3, &ZCompse::coinCost}, {4, readMaterials}}};
+    const TableFile<ZCompse> file{
+        "config/compound.txt",
+        8,
+        {{0, &ZCompse::seqId}, {1, &ZCompse::bead}, {2, &ZCompse::count}, {3, &ZCompse::coinCost}, {4, readMaterials}}};
     return file.loadInto(compses);
 }
 

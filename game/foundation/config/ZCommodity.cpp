@@ -80,7 +80,8 @@ std::vector<Ref<ZCommodity>> ZCommodity::getNewbieItem() {
 }
 
 ZCommodity* ZCommodity::getCommodityById(int id) {
-    const auto found = std::find_if(catalogue().rbegin(), catalogue().rend(), [id](const ZCommodity* item) { return item->id == id; });
+    const auto found =
+        std::find_if(catalogue().rbegin(), catalogue().rend(), [id](const ZCommodity* item) { return item->id == id; });
     return found == catalogue().rend() ? nullptr : found->get();
 }
 

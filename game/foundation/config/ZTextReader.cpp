@@ -37,8 +37,8 @@ std::uint8_t configuredMask(std::string_view key, std::uint8_t builtIn) {
 
 void decodeConfig(std::span<char> bytes) {
     constexpr ScrambleMasks kBuiltIn;
-    scramble(bytes,
-             {configuredMask("tables.firstMask", kBuiltIn.first), configuredMask("tables.secondMask", kBuiltIn.second)});
+    scramble(bytes, {configuredMask("tables.firstMask", kBuiltIn.first),
+                     configuredMask("tables.secondMask", kBuiltIn.second)});
 }
 
 ZTextReader::ZTextReader(std::string_view path) {

@@ -38,7 +38,9 @@ Color ZNotifyItemBase::getColor() const {
 }
 
 std::string ZNotifyItemBase::getPlaceStr() const {
-    constexpr std::array kKeys{"ZNTFY_IN_LEVEL", "ZNTFY_IN_HEAVEN", "ZNTFY_IN_STRONG", "ZNTFY_IN_TEMPLE", "ZNTFY_IN_AWAKE", "ZNTFY_IN_SHOP", "ZNTFY_IN_FRIEND", "ZNTFY_THIEF", "ZNTFY_IN_LADDER", "ZNTFY_IN_COL", "ZNTFY_IN_WIPE_OUT"};
+    constexpr std::array kKeys{"ZNTFY_IN_LEVEL",  "ZNTFY_IN_HEAVEN", "ZNTFY_IN_STRONG",  "ZNTFY_IN_TEMPLE",
+                               "ZNTFY_IN_AWAKE",  "ZNTFY_IN_SHOP",   "ZNTFY_IN_FRIEND",  "ZNTFY_THIEF",
+                               "ZNTFY_IN_LADDER", "ZNTFY_IN_COL",    "ZNTFY_IN_WIPE_OUT"};
     return m_place >= 1 && m_place <= std::ssize(kKeys) ? text(kKeys[m_place - 1]) : std::string();
 }
 

@@ -52,7 +52,8 @@ void ZUserBag::updateCardList(DataView cards) {
     }
     for (const DataView card : cards) {
         if (card.isDictionary()) {
-            list.push_back(makeOwned<ZUserCardObject>(card["CID"].asInt(), card["CardID"].asInt(), card["Level"].asInt(), card["EXP"].asInt()));
+            list.push_back(makeOwned<ZUserCardObject>(card["CID"].asInt(), card["CardID"].asInt(),
+                                                      card["Level"].asInt(), card["EXP"].asInt()));
             list.back()->setFeatureList(card["Feature"].asInts());
         }
     }
@@ -142,7 +143,8 @@ void ZUserBag::AddIapItem(int id) {
 }
 
 bool ZUserBag::CheckCommonHasBuy() const {
-    return std::any_of(m_iapHasBuy.begin(), m_iapHasBuy.end(), [](int id) { return id >= 1 && id <= kLastRegularProduct; });
+    return std::any_of(m_iapHasBuy.begin(), m_iapHasBuy.end(),
+                       [](int id) { return id >= 1 && id <= kLastRegularProduct; });
 }
 
 std::string ZUserBag::getDefaultIcon(std::string_view path) {

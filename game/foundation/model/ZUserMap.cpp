@@ -38,10 +38,16 @@ bool hasRecord(int chapter, int stage, int difficulty) {
 } // namespace
 
 ZUserMap::ZTower ZUserMap::ZTower::parse(DataView tower) {
-    return {.tower = tower["Tower"].asInt(), .id = tower["ID"].asInt(), .curLayer = tower["CurLayer"].asInt(),
-            .maxLayer = tower["MaxLayer"].asInt(), .speed = tower["Speed"].asInt(), .maxSpeed = tower["MaxSpeed"].asInt(),
-            .challenge = tower["Challenge"].asInt(), .buyNum = tower["BuyNum"].asInt(),
-            .maxBuyNum = tower["MaxBuyNum"].asInt(), .resetGold = tower["ResetGold"].asInt()};
+    return {.tower = tower["Tower"].asInt(),
+            .id = tower["ID"].asInt(),
+            .curLayer = tower["CurLayer"].asInt(),
+            .maxLayer = tower["MaxLayer"].asInt(),
+            .speed = tower["Speed"].asInt(),
+            .maxSpeed = tower["MaxSpeed"].asInt(),
+            .challenge = tower["Challenge"].asInt(),
+            .buyNum = tower["BuyNum"].asInt(),
+            .maxBuyNum = tower["MaxBuyNum"].asInt(),
+            .resetGold = tower["ResetGold"].asInt()};
 }
 
 ZUserMap* ZUserMap::getInstance() {
@@ -102,7 +108,8 @@ int ZUserMap::levelCount(int chapter) {
 }
 
 int ZUserMap::hideLevelCount(int chapter) {
-    return sumOver(levelCount(chapter), [&](int stage) { return ZLevel::levels[indexToMapId(chapter, stage, 0)].starChapter >= 1; });
+    return sumOver(levelCount(chapter),
+                   [&](int stage) { return ZLevel::levels[indexToMapId(chapter, stage, 0)].starChapter >= 1; });
 }
 
 int ZUserMap::subDiffCount(int chapter, int stage) {
@@ -122,11 +129,13 @@ int ZUserMap::levelOpenedCount(int chapter) const {
 }
 
 int ZUserMap::subDiffPassedCount(int chapter, int stage) const {
-    return countLeading(subDiffCount(chapter, stage), [&](int difficulty) { return isMapPassed(chapter, stage, difficulty); });
+    return countLeading(subDiffCount(chapter, stage),
+                        [&](int difficulty) { return isMapPassed(chapter, stage, difficulty); });
 }
 
 int ZUserMap::subDiffOpenedCount(int chapter, int stage) const {
-    return countLeading(subDiffCount(chapter, stage), [&](int difficulty) { return isMapOpened(chapter, stage, difficulty); });
+    return countLeading(subDiffCount(chapter, stage),
+                        [&](int difficulty) { return isMapOpened(chapter, stage, difficulty); });
 }
 
 int ZUserMap::starOpenedCount(int chapter) const {

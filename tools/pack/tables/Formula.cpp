@@ -13,7 +13,7 @@ namespace {
 
 class Parser {
 public:
-    Parser(std::string_view formula, const Variables& variables, const Place& place)
+    Parser(std::string_view formula, const FormulaVariables& variables, const Place& place)
         : m_formula(formula), m_rest(formula), m_variables(variables), m_place(place) {}
 
     int evaluate() {
@@ -162,17 +162,17 @@ private:
 
     std::string_view m_formula;
     std::string_view m_rest;
-    const Variables& m_variables;
+    const FormulaVariables& m_variables;
     const Place& m_place;
 };
 
 } // namespace
 
-int evaluateFormula(std::string_view formula, const Variables& variables, const Place& place) {
+int evaluateFormula(std::string_view formula, const FormulaVariables& variables, const Place& place) {
     return Parser(formula, variables, place).evaluate();
 }
 
-std::string expandFormulas(std::string_view text, const Variables& variables, const Place& place) {
+std::string expandFormulas(std::string_view text, const FormulaVariables& variables, const Place& place) {
     std::string expanded;
     for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{')) {
         const std::size_t close = text.find('}', open);

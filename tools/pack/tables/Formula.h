@@ -9,12 +9,12 @@
 
 namespace pack {
 
-using Variables = std::map<std::string, int, std::less<>>;
+using FormulaVariables = std::map<std::string, int, std::less<>>;
 
 /// Knows + - * / %, comparisons (1 or 0), brackets, min(a, b), max(a, b), if(test, a, b) and pick(n, first, ...).
-int evaluateFormula(std::string_view formula, const Variables& variables, const Place& place);
+int evaluateFormula(std::string_view formula, const FormulaVariables& variables, const Place& place);
 
 /// `text` with every "{formula}" replaced by its value.
-std::string expandFormulas(std::string_view text, const Variables& variables, const Place& place);
+std::string expandFormulas(std::string_view text, const FormulaVariables& variables, const Place& place);
 
 } // namespace pack

@@ -53,7 +53,7 @@ void readHeader(const SourceLine& line, TableSource& table) {
     }
 }
 
-void readRow(const SourceLine& line, const Variables& variables, TableSource& table) {
+void readRow(const SourceLine& line, const FormulaVariables& variables, TableSource& table) {
     const std::vector<std::string> cells = split(line.text, '\t');
     if (cells.size() != table.columns.size()) {
         throw Mistake(line.place, fmt::format("{} cells for {} columns", cells.size(), table.columns.size()));
@@ -70,7 +70,7 @@ void readRow(const SourceLine& line, const Variables& variables, TableSource& ta
 }
 
 /// The values of "first..last" or of "a,b,c".
-std::vector<int> loopValues(std::string_view range, const Variables& variables, const Place& place) {
+std::vector<int> loopValues(std::string_view range, const FormulaVariables& variables, const Place& place) {
     std::vector<int> values;
     if (const std::size_t dots = range.find(".."); dots != std::string_view::npos) {
         const int last = evaluateFormula(range.substr(dots + 2), variables, place);
@@ -97,7 +97,7 @@ Lines loopBody(Lines lines) {
     throw Mistake(lines.front().place, "this @for has no @end");
 }
 
-void readRows(Lines lines, const Variables& variables, TableSource& table) {
+void readRows(Lines lines, const FormulaVariables& variables, TableSource& table) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SourceLine& line = lines[i];
         if (!line.text.starts_with('@')) {
@@ -109,7 +109,7 @@ void readRows(Lines lines, const Variables& variables, TableSource& table) {
             throw Mistake(line.place, "expected a row, \"@for name first..last\" or \"@for name a,b,c\"");
         }
         const Lines body = loopBody(lines.subspan(i));
-        Variables inner = variables;
+        FormulaVariables inner = variables;
         for (const int value : loopValues(words[2], variables, line.place)) {
             inner[words[1]] = value;
             readRows(body, inner, table);
