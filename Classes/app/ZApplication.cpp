@@ -1,0 +1,104 @@
+#include "Classes/app/ZApplication.h"
+
+#include "Classes/app/LocaleStrings.h"
+#include "Classes/app/ZGameDelegate.h"
+#include "Classes/clock/ZTimerManager.h"
+#include "Classes/data/SystemHelpers.h"
+#include "Classes/layers/ZGameScene.h"
+#include "Classes/net/ZNetManager.h"
+#include "Classes/resources/ZFileUtils.h"
+#include "Classes/resources/ZSourceCache.h"
+#include "Classes/widgets/FrameworkLoaders.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
+#include "platform/scene/Director.h"
+
+namespace zolta {
+namespace {
+
+constexpr double kFrameInterval = 1.0 / 60;
+
+ZApplication* launchedApplication = nullptr;
+
+} // namespace
+
+void ZKeypadDelegate::keyPressed(engine::Key key) {
+    ZGameDelegate* game = ZApplication::getInstance()->getGameManager();
+    if (key == engine::Key::Back) {
+        game->onBackPressed();
+    } else {
+        game->onMenuPressed();
+    }
+}
+
+bool ZApplication::launch(const DelegateFactory& requestGameDelegate) {
+    setRandomSeed(engine::Clock::nowSeconds());
+    launchedApplication = &engine::immortal<ZApplication>();
+    return launchedApplication->run(requestGameDelegate);
+}
+
+ZApplication* ZApplication::getInstance() {
+    return launchedApplication;
+}
+
+bool ZApplication::run(const DelegateFactory& requestGameDelegate) {
+    ZFileUtils::initUserFileUtils();
+    engine::FileUtils::getInstance().setPopupNotify(false);
+    engine::Director& director = engine::director();
+    director.setViewport(&engine::viewport());
+
+    m_gameManager = requestGameDelegate();
+    if (!ENGINE_CHECK(m_gameManager, "Game Delegate should not be NULL...")) {
+        launchedApplication = nullptr;
+        return false;
+    }
+    m_gameManager->initDirector();
+    updateLocaleStrings();
+    director.setShowingStatistics(true);
+    director.setFrameInterval(kFrameInterval);
+
+    // Both must be made on this thread, which the frame clock takes for the main one.
+    ZSourceCache::getInstance();
+    ZTimerManager::getInstance();
+
+    engine::keys().addDelegate(&m_keypadDelegate);
+    engine::log("support keypad dispatcher...");
+    if (!m_gameScene) {
+        m_gameScene = engine::make<ZGameScene>();
+    }
+    director.pushScene(m_gameScene);
+
+    preLoadLoaders();
+    m_gameManager->initGame();
+    return true;
+}
+
+void ZApplication::preLoadLoaders() {
+    registerFrameworkLoaders();
+    m_gameManager->preloadLoaders();
+}
+
+void ZApplication::enterBackground() {
+    ZTimerManager::getInstance()->pauseAllTimers();
+    m_gameManager->enterBackground();
+    engine::AudioEngine::getInstance().pauseBackgroundMusic();
+    engine::AudioEngine::getInstance().pauseAllEffects();
+    ZNetManager::getInstance()->closeSocket();
+    m_backgroundStamp = engine::Clock::nowSeconds();
+}
+
+void ZApplication::enterForeground() {
+    if (engine::Clock::nowSeconds() - m_backgroundStamp > m_reloginInterval) {
+        m_gameManager->onNeedReLogin();
+    } else if (m_gameManager->HasLogin()) {
+        ZNetManager::getInstance()->connectWithSocket();
+    }
+    engine::AudioEngine::getInstance().resumeBackgroundMusic();
+    engine::AudioEngine::getInstance().resumeAllEffects();
+    m_gameManager->updateScissors();
+    m_gameManager->enterForeground();
+    ZTimerManager::getInstance()->resumeAllTimers();
+}
+
+} // namespace zolta
