@@ -1,0 +1,222 @@
+#include "Classes/update/UpdateManagerImp.h"
+
+#include "Classes/update/CheckUrl.h"
+#include "Classes/update/DownloadList.h"
+#include "Classes/update/TriVersion.h"
+#include "Classes/update/UpdateHelpers.h"
+#include "platform/core/BackgroundWork.h"
+#include "platform/core/Log.h"
+
+namespace zolta {
+namespace {
+
+using Order = TriVersion::Order;
+
+std::string localListPath() {
+    return Helper_getPathForName("local_filelist.hum");
+}
+
+/// Downloads are of no use once the application itself ships resources that are as new.
+void checkBundleVersion(FileList& local) {
+    const std::string bundle = Helper_getBundleVersion();
+    if (bundle.empty() || TriVersion(local.getCVersion()).isNewerThan(TriVersion(bundle))) {
+        engine::log("BundleVersion is {}, Release version is {}", bundle, local.getCVersion());
+    } else {
+        engine::log("Clear cache. BundleVersion is {}, Release version is {}", bundle, local.getCVersion());
+        local.clear();
+    }
+}
+
+std::optional<FileList> fetchRemoteList(const std::string& url, const DownloadOptions& options) {
+    const TemporaryFile file(HTTPDownload::sync_downloadFromUrl(url, options));
+    if (file.getPath().empty()) {
+        return std::nullopt;
+    }
+    FileList remote;
+    remote.parseXml(file.getPath());
+    remote.setUrl(url);
+    return remote;
+}
+
+} // namespace
+
+UpdateManager* UpdateManager::sharedInstance() {
+    // Not immortal: its threads must not run on while the process exits.
+    static UpdateManagerImp instance;
+    return &instance;
+}
+
+UpdateManagerImp::UpdateManagerImp(engine::HttpTimeouts timeouts) : m_timeouts(timeouts) {
+    loadLocal();
+}
+
+bool UpdateManagerImp::checkVersion(std::string_view baseUrl, int deviceType, int gc, int platform, int market) {
+    const std::scoped_lock lock(m_workerMutex);
+    if (isRunning()) {
+        return false;
+    }
+    const auto url = makeCheckUrl(baseUrl, deviceType, gc, platform, market, Helper_getDeviceID());
+    if (!url) {
+        setState(UM_STATE::Failed, UM_ERROR::Other);
+        return false;
+    }
+    setState(UM_STATE::Checking);
+    m_worker = std::jthread(
+        [this, url = *url, work = engine::BackgroundWork()](const std::stop_token& stop) { runCheck(url, stop); });
+    return true;
+}
+
+void UpdateManagerImp::clean() {
+    const std::scoped_lock lock(m_workerMutex);
+    if (m_worker.joinable()) {
+        if (!isRunning()) {
+            engine::log("upgradeThread was already finished");
+        }
+        m_worker.request_stop();
+        m_worker.join();
+    }
+    setState(UM_STATE::Idle);
+    loadLocal();
+}
+
+int UpdateManagerImp::progress() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_progress;
+}
+
+UM_STATE UpdateManagerImp::state() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_state;
+}
+
+UM_ERROR UpdateManagerImp::error() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_error;
+}
+
+std::string UpdateManagerImp::upgradeUrl() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_upgradeUrl;
+}
+
+std::string UpdateManagerImp::pathForName(std::string_view name) const {
+    return getLocalList()->pathForName(name);
+}
+
+std::string UpdateManagerImp::rootPath() const {
+    return getLocalList()->getRootPath();
+}
+
+std::string UpdateManagerImp::currentVersion() const {
+    return getLocalList()->getCVersion();
+}
+
+std::string UpdateManagerImp::getInuseVersion() const {
+    const std::string bundle = Helper_getBundleVersion();
+    const std::string local = currentVersion();
+    return bundle.empty() || TriVersion(local).compare(TriVersion(bundle)) == Order::Newer ? local : bundle;
+}
+
+bool UpdateManagerImp::hasBigChange(std::string_view version) const {
+    return TriVersion(version).compareMiddle(TriVersion(currentVersion())) != Order::Equal;
+}
+
+void UpdateManagerImp::loadLocal() {
+    FileList local(localListPath());
+    local.setRootPath(Helper_getPathForName(""));
+    local.validation();
+    checkBundleVersion(local);
+    setLocalList(std::move(local));
+}
+
+std::shared_ptr<const FileList> UpdateManagerImp::getLocalList() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_localList;
+}
+
+void UpdateManagerImp::setLocalList(FileList list) {
+    auto shared = std::make_shared<const FileList>(std::move(list));
+    const std::scoped_lock lock(m_mutex);
+    m_localList.swap(shared);
+}
+
+void UpdateManagerImp::setProgress(int progress) {
+    const std::scoped_lock lock(m_mutex);
+    if (progress != m_progress) {
+        engine::log("Downloading {}%", progress);
+    }
+    m_progress = progress;
+}
+
+void UpdateManagerImp::setState(UM_STATE state, UM_ERROR error) {
+    const std::scoped_lock lock(m_mutex);
+    if (state != m_state) {
+        engine::log("UM State change from {} to {}", static_cast<int>(m_state), static_cast<int>(state));
+    }
+    if (state == UM_STATE::Failed) {
+        engine::logError("UM Error {}", static_cast<int>(error));
+    }
+    m_state = state;
+    m_error = error;
+}
+
+/// Publishing its outcome is the worker's last act, so whoever sees the outcome may start the next check at once.
+bool UpdateManagerImp::isRunning() const {
+    const UM_STATE now = state();
+    return now == UM_STATE::Checking || now == UM_STATE::Downloading;
+}
+
+void UpdateManagerImp::runCheck(const std::string& url, const std::stop_token& stop) {
+    UM_ERROR error = UM_ERROR::Other;
+    try {
+        error = checkRemoteUrl(url, stop);
+    } catch (const XmlParseError&) {
+        error = UM_ERROR::BadList;
+    } catch (const UMVerError&) {
+        error = UM_ERROR::Version;
+    } catch (const std::exception& unexpected) {
+        engine::logError("The update failed: {}", unexpected.what());
+    }
+    if (!stop.stop_requested()) {
+        setState(error == UM_ERROR::None ? UM_STATE::Done : UM_STATE::Failed, error);
+    }
+}
+
+UM_ERROR UpdateManagerImp::checkRemoteUrl(const std::string& url, const std::stop_token& stop) {
+    const DownloadOptions options{m_timeouts, stop};
+    const auto remote = fetchRemoteList(url, options);
+    if (!remote) {
+        return UM_ERROR::Download;
+    }
+    const auto local = getLocalList();
+    if (TriVersion(local->getCVersion()).compare(TriVersion(remote->getCVersion())) == Order::BigDiffers) {
+        const std::scoped_lock lock(m_mutex);
+        m_upgradeUrl = remote->getUpgradeUrl();
+        return UM_ERROR::Version;
+    }
+    FileList wanted = remote->diff(*local);
+    if (wanted.getFileList().empty()) {
+        engine::log("All files are up-to-date. Skip!");
+        return UM_ERROR::None;
+    }
+
+    const DownloadList downloads = wanted.searchUrls();
+    setState(UM_STATE::Downloading);
+    if (!downloads.download(wanted, *local, std::bind_front(&UpdateManagerImp::setProgress, this), options)) {
+        return UM_ERROR::Download;
+    }
+    record(wanted);
+    return UM_ERROR::None;
+}
+
+void UpdateManagerImp::record(const FileList& downloaded) {
+    FileList local = *getLocalList();
+    local.combineWith(downloaded);
+    local.adjustAllInfo();
+    if (!local.save(localListPath())) {
+        engine::logError("The list of downloaded files cannot be saved; the next start will fetch them again");
+    }
+    setLocalList(std::move(local));
+}
+
+} // namespace zolta

@@ -1,0 +1,57 @@
+/// The update manager: the record of the downloaded files, and the worker that brings them up to date.
+#pragma once
+
+#include "Classes/update/FileList.h"
+#include "Classes/update/UpdateManager.h"
+#include "platform/http/HttpGet.h"
+
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace zolta {
+
+class UpdateManagerImp final : public UpdateManager {
+public:
+    explicit UpdateManagerImp(engine::HttpTimeouts timeouts = {});
+
+    bool checkVersion(std::string_view baseUrl, int deviceType, int gc, int platform, int market) override;
+    int progress() const override;
+    UM_STATE state() const override;
+    UM_ERROR error() const override;
+    std::string pathForName(std::string_view name) const override;
+    std::string rootPath() const override;
+    std::string upgradeUrl() const override;
+    void clean() override;
+    std::string currentVersion() const override;
+    std::string getInuseVersion() const override;
+    bool hasBigChange(std::string_view version) const override;
+
+private:
+    void loadLocal();
+    std::shared_ptr<const FileList> getLocalList() const;
+    void setLocalList(FileList list);
+    void setProgress(int progress);
+    void setState(UM_STATE state, UM_ERROR error = UM_ERROR::None);
+    bool isRunning() const;
+
+    // On the worker.
+    void runCheck(const std::string& url, const std::stop_token& stop);
+    UM_ERROR checkRemoteUrl(const std::string& url, const std::stop_token& stop);
+    void record(const FileList& downloaded);
+
+    const engine::HttpTimeouts m_timeouts;
+
+    mutable std::mutex m_mutex; ///< Guards the five values below, and is never held for long.
+    /// Replaced as a whole and never changed, so a path lookup does not wait while the worker digests files.
+    std::shared_ptr<const FileList> m_localList;
+    std::string m_upgradeUrl;
+    int m_progress = 0;
+    UM_STATE m_state = UM_STATE::Idle;
+    UM_ERROR m_error = UM_ERROR::None;
+
+    std::mutex m_workerMutex; ///< Held while the worker is started or stopped.
+    std::jthread m_worker;    ///< Last, so that it ends before what it uses.
+};
+
+} // namespace zolta

@@ -1,0 +1,313 @@
+#include "Classes/update/CheckUrl.h"
+#include "Classes/update/Installer.h"
+#include "Classes/update/UpdateHelpers.h"
+#include "Classes/update/UpdateManagerImp.h"
+#include "platform/files/Configuration.h"
+#include "platform/java/JavaSide.h"
+#include "tests/support/Eventually.h"
+#include "tests/support/FolderContents.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempRoots.h"
+#include "tests/support/UpdateServer.h"
+#include "tests/support/ZipWriter.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace zolta {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::UpdateServer;
+using testing::ElementsAre;
+using testing::StartsWith;
+using Delivery = UpdateServer::Delivery;
+using Outcome = std::pair<UM_STATE, UM_ERROR>;
+
+constexpr Outcome kDone{UM_STATE::Done, UM_ERROR::None};
+
+/// A Java side that knows only the application's resource version.
+struct Bundle final : engine::JavaSide {
+    Bundle() { install(this); }
+    ~Bundle() override { install(nullptr); }
+
+    std::optional<engine::JavaValue> callStatic(const engine::JavaMethod&,
+                                                std::span<const engine::JavaValue> arguments) override {
+        if (arguments.empty() || arguments[0].asText() != "ResourceVersion") {
+            return std::nullopt;
+        }
+        return engine::Bytes(version.begin(), version.end());
+    }
+
+    std::string version = "1.0.0";
+};
+
+bool start(UpdateManager& manager, const std::string& url) {
+    return manager.checkVersion(url, 1, 110, 0, 0);
+}
+
+Outcome finish(const UpdateManager& manager) {
+    EXPECT_TRUE(
+        test::eventually([&] { return manager.state() == UM_STATE::Done || manager.state() == UM_STATE::Failed; }));
+    return {manager.state(), manager.error()};
+}
+
+Outcome update(UpdateManager& manager, UpdateServer& server, const UpdateServer::Release& release) {
+    server.publish(release);
+    EXPECT_TRUE(start(manager, server.checkUrl()));
+    return finish(manager);
+}
+
+std::string contentOf(const UpdateManager& manager, std::string_view name) {
+    return engine::readFileText(manager.pathForName(name)).value_or("(none)");
+}
+
+class UpdateManagerThread : public testing::Test {
+protected:
+    Outcome update(const UpdateServer::Release& release) { return zolta::update(m_manager, m_server, release); }
+    std::string contentOf(std::string_view name) const { return zolta::contentOf(m_manager, name); }
+    /// All that the process could have written, inside the update root or near it.
+    test::FolderContents disk() const { return test::contentsOf(engine::FileUtils::getWritablePath() + ".."); }
+
+    test::TempRoots m_roots;
+    test::LogCapture m_log;
+    Bundle m_bundle;
+    UpdateServer m_server;
+    UpdateManagerImp m_manager;
+};
+
+TEST_F(UpdateManagerThread, InstallsPlainZippedAndRedirectedFilesAndThenFetchesOnlyWhatChanges) {
+    m_server.redirect("/moved", m_server.url("/real"));
+    UpdateServer::Release release{"1.1.0",
+                                  {{"/plain.png", {{"ui/a.png", "A"}, {"ui/alias.png", "A"}}},
+                                   {"/plain.png", {{"ui/again.png", "A"}}},
+                                   {"/pack.zip", {{"data/b", "B"}, {"data/empty", ""}}},
+                                   {"/real", {{"c", "C"}}, m_server.url("/moved")}}};
+    ASSERT_EQ(update(release), kDone);
+
+    EXPECT_EQ(m_manager.progress(), 100);
+    EXPECT_EQ(m_manager.getInuseVersion(), "1.1.0");
+    EXPECT_EQ(m_manager.pathForName("c"), engine::FileUtils::getWritablePath() + "release/EK/c") << "MD5 4A8A...";
+    EXPECT_EQ(m_manager.pathForName("ui/alias.png"), m_manager.pathForName("ui/a.png"));
+    EXPECT_EQ(contentOf("ui/a.png") + contentOf("ui/again.png") + contentOf("data/b") + contentOf("data/empty") +
+                  contentOf("c"),
+              "AABC");
+    EXPECT_EQ(disk().size(), 6U) << "five files and the list, nothing temporary";
+
+    m_server.takeRequests();
+    ASSERT_EQ(update(release), kDone);
+    EXPECT_THAT(m_server.takeRequests(), ElementsAre(StartsWith("/check?param=")));
+
+    release.packages[2].files[0].content = "b";
+    ASSERT_EQ(update(release), kDone);
+    EXPECT_THAT(m_server.takeRequests(), ElementsAre(StartsWith("/check"), "/pack.zip"));
+    EXPECT_EQ(contentOf("data/b"), "b");
+    EXPECT_EQ(m_log.count("localpath for name[data/empty]"), 1) << "not wanted from the archive a second time";
+}
+
+TEST_F(UpdateManagerThread, ShowsProgressAndRefusesASecondCheckMeanwhile) {
+    m_server.publish({"1.1.0", {{"/big", {{"big", std::string(1000, 'x')}}}}});
+    m_server.setDelivery("/big", Delivery::Held);
+    m_server.setDelivery(UpdateServer::kCheckPath, Delivery::Held);
+    ASSERT_TRUE(start(m_manager, m_server.checkUrl()));
+    EXPECT_EQ(m_manager.state(), UM_STATE::Checking);
+    ASSERT_TRUE(test::eventually([&] { return !m_server.takeRequests().empty(); }));
+    m_server.release();
+
+    ASSERT_TRUE(test::eventually([&] { return m_manager.progress() == 50; }));
+    EXPECT_FALSE(start(m_manager, m_server.checkUrl()));
+    EXPECT_EQ(m_manager.state(), UM_STATE::Downloading);
+    EXPECT_EQ(contentOf("big"), "(none)");
+    m_server.release();
+    EXPECT_EQ(finish(m_manager), kDone);
+}
+
+TEST_F(UpdateManagerThread, NamesThatShareAPlaceKeepTheirOwnContent) {
+    std::string rival;
+    for (int i = 0; rival.empty() || hexPath(rival) != hexPath("a/icon"); ++i) {
+        rival = fmt::format("{}/icon", i);
+    }
+    UpdateServer::Release release{
+        "1.1.0", {{"/1", {{"a/icon", "A"}}}, {"/2", {{rival, "B"}}}, {"/3", {{"x", "X"}, {"y", "X"}}}}};
+    ASSERT_EQ(update(release), kDone);
+    const std::string rivalPath = m_manager.pathForName(rival);
+    EXPECT_TRUE(rivalPath.ends_with("/icon"));
+
+    ASSERT_EQ(update({"1.2.0", {{"/2", {{rival, "C"}}}, {"/4", {{"x", "Z"}}}}}), kDone);
+    m_manager.clean();
+    EXPECT_EQ(contentOf("a/icon") + contentOf(rival) + contentOf("x") + contentOf("y"), "ACZX");
+    EXPECT_EQ(m_manager.pathForName(rival), rivalPath);
+}
+
+TEST_F(UpdateManagerThread, NoNameOrAddressLeadsOutOfTheUpdateRoot) {
+    const std::string absolute = engine::FileUtils::getWritablePath() + "absolute";
+    ASSERT_EQ(update({"1.1.0",
+                      {{"/p", {{"../../plain", "1"}}, m_server.url("/p?x.y/a")},
+                       {"/q", {{"..\\..\\slanted", "2"}}, m_server.url("/q?/../../../up")},
+                       {"/evil.zip", {{"../../zipped", "3"}, {absolute, "4"}}}}}),
+              kDone);
+    EXPECT_EQ(m_manager.pathForName(absolute), "");
+    for (const char* name : {"..", "a/..", "a/"}) {
+        EXPECT_EQ(update({"1.1.0", {{"/p", {{name, "5"}}}}}).second, UM_ERROR::Download) << name;
+    }
+    EXPECT_THAT(disk(), testing::Each(testing::Key(StartsWith("data/release/"))));
+}
+
+TEST_F(UpdateManagerThread, TheBundleWinsUnlessTheDownloadsAreNewer) {
+    ASSERT_EQ(update({"1.4.2", {{"/a", {{"a", "A"}}}}}), kDone);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"1.4.0", "1.4.2", "A"},        {"", "1.4.2", "A"},           {"0.9.0", "0.9.0", "A"},
+        {"1.04.2", "1.04.2", "(none)"}, {"1.5.0", "1.5.0", "(none)"}, {"2.0.0", "2.0.0", "(none)"},
+    };
+    for (const auto& [bundle, inUse, content] : cases) {
+        m_bundle.version = bundle;
+        m_manager.clean();
+        EXPECT_EQ(m_manager.getInuseVersion(), inUse);
+        EXPECT_EQ(contentOf("a"), content) << bundle;
+    }
+    EXPECT_EQ(m_manager.currentVersion(), "1.4.2");
+    EXPECT_FALSE(m_manager.hasBigChange("1.4.0"));
+    EXPECT_TRUE(m_manager.hasBigChange("1.3.2"));
+}
+
+TEST_F(UpdateManagerThread, AListThatCannotBeSavedStillServesThisRun) {
+    fs::create_directory(Helper_getPathForName("local_filelist.hum"));
+    EXPECT_EQ(update({"1.1.0", {{"/a", {{"a", "A"}}}}}), kDone);
+    EXPECT_EQ(contentOf("a"), "A");
+}
+
+TEST(CheckUrl, ScramblesAndEncodesTheQueryIfItFits) {
+    engine::Configuration::getInstance().set("update.scrambleByte", "1");
+    // The query is ACTION=130&DeviceType=1&GC=110&Platform=2&Market=3&DeviceID=id
+    EXPECT_EQ(makeCheckUrl("http://host/check", 1, 110, 2, 3, "id"),
+              "http://host/check?param="
+              "51454A5653453550504441794D5364465A48646F596D52566548466B5044416E526B49384D4441784A31"
+              "46745948566E626E4E7350444D6E5447427A616D52315044496E5257523361474A6B534555386147553D");
+    EXPECT_EQ(makeCheckUrl("http://host/check", 1, 110, 0, 0, std::string(129, 'd')).value().size(), 511U);
+    EXPECT_EQ(makeCheckUrl("http://host/check", 1, 110, 0, 0, std::string(130, 'd')), std::nullopt);
+}
+
+/// Replaces the file in use, and brings a second one that the faults below interfere with.
+UpdateServer::Release nextRelease(std::string version = "1.2.0", std::string zipUrl = {}) {
+    return {version, {{"/a", {{"used", "newer"}}}, {"/b.zip", {{"added", "GOOD"}}, zipUrl}}, "http://store/app"};
+}
+
+fs::path bucketOfAddedFile() {
+    return fs::path(Helper_getPathForName(hexPath("added"))).parent_path();
+}
+
+struct Fault {
+    const char* name;
+    UM_ERROR error; ///< `None`: the player gives up waiting, and calls `clean`.
+    void (*arrange)(UpdateServer&);
+};
+
+constexpr const char* kList = UpdateServer::kCheckPath;
+
+const Fault kFaults[] = {
+    {"ListNotFound", UM_ERROR::Download, [](UpdateServer& s) { s.remove(kList); }},
+    {"FileNotFound", UM_ERROR::Download, [](UpdateServer& s) { s.remove("/b.zip"); }},
+    {"Refused", UM_ERROR::Download, [](UpdateServer& s) { s.publish(nextRelease("1.2.0", s.refusingUrl())); }},
+    {"LocalAddress", UM_ERROR::Download,
+     [](UpdateServer& s) { s.publish(nextRelease("1.2.0", "file:///etc/passwd")); }},
+    {"LocalRedirect", UM_ERROR::Download, [](UpdateServer& s) { s.redirect("/b.zip", "file:///etc/passwd"); }},
+    {"Cut", UM_ERROR::Download, [](UpdateServer& s) { s.setDelivery("/a", Delivery::Cut); }},
+    {"Stalled", UM_ERROR::Download, [](UpdateServer& s) { s.setDelivery("/b.zip", Delivery::Held); }},
+    {"Cleaned", UM_ERROR::None, [](UpdateServer& s) { s.setDelivery("/b.zip", Delivery::Held); }},
+    {"GarbledXml", UM_ERROR::BadList, [](UpdateServer& s) { s.serve(kList, "<zolta-um version=\"1.0.0\"><fil"); }},
+    {"ExternalEntity", UM_ERROR::BadList,
+     [](UpdateServer& s) {
+         s.serve(kList,
+                 fmt::format(R"(<!DOCTYPE a SYSTEM "{0}" [<!ENTITY e SYSTEM "{0}">]><a>&e;</a>)", s.url("/spy")));
+     }},
+    {"UnknownFormat", UM_ERROR::Version, [](UpdateServer& s) { s.serve(kList, "<zolta-um version=\"2.0.0\"/>"); }},
+    {"HigherBigVersion", UM_ERROR::Version, [](UpdateServer& s) { s.publish(nextRelease("2.0.0")); }},
+    {"LowerBigVersion", UM_ERROR::Version, [](UpdateServer& s) { s.publish(nextRelease("0.9.0")); }},
+    {"ZipWithoutItsEnd", UM_ERROR::Download,
+     [](UpdateServer& s) {
+         s.serve("/b.zip", test::makeZip({{"added", "GOOD"}}).substr(0, 60));
+     }},
+    {"ZipWithAWrongChecksum", UM_ERROR::Download,
+     [](UpdateServer& s) {
+         std::string zip = test::makeZip({{"added", "GOOD"}});
+         s.serve("/b.zip", zip.replace(zip.find("GOOD"), 4, "EVIL"));
+     }},
+    // Permissions would not stop the superuser; a file in the folder's place stops anyone.
+    {"UnwritableFolder", UM_ERROR::Download,
+     [](UpdateServer&) {
+         const fs::path bucket = bucketOfAddedFile();
+         fs::remove(bucket);
+         fs::create_symlink("/dev/null", bucket);
+     }},
+};
+
+class UpdateFaultThread : public UpdateManagerThread, public testing::WithParamInterface<Fault> {};
+
+TEST_P(UpdateFaultThread, LeavesTheFilesInUseAloneAndARetrySucceeds) {
+    const Fault& fault = GetParam();
+    const std::string_view name = fault.name;
+    ASSERT_EQ(update({"1.1.0", {{"/a", {{"used", "old"}}}}}), kDone);
+    const test::FolderContents before = disk();
+
+    UpdateManagerImp manager({.total = name == "Stalled" ? 2s : 60s});
+    m_server.publish(nextRelease());
+    fault.arrange(m_server);
+    ASSERT_TRUE(start(manager, m_server.checkUrl()));
+    if (fault.error == UM_ERROR::None) {
+        ASSERT_TRUE(test::eventually([&] { return manager.progress() > 10; }));
+    } else {
+        EXPECT_EQ(finish(manager), Outcome(UM_STATE::Failed, fault.error));
+    }
+    EXPECT_EQ(zolta::contentOf(manager, "used"), "old");
+    EXPECT_EQ(manager.upgradeUrl(), name.ends_with("BigVersion") ? "http://store/app" : "");
+    EXPECT_THAT(m_server.takeRequests(), testing::Not(testing::Contains("/spy")));
+
+    const auto beforeClean = std::chrono::steady_clock::now();
+    manager.clean();
+    EXPECT_LT(std::chrono::steady_clock::now() - beforeClean, 1s);
+    EXPECT_EQ(Outcome(manager.state(), manager.error()), Outcome(UM_STATE::Idle, UM_ERROR::None));
+    EXPECT_EQ(zolta::contentOf(manager, "used"), "old");
+    EXPECT_EQ(disk(), before);
+
+    fs::remove(bucketOfAddedFile());
+    EXPECT_EQ(zolta::update(manager, m_server, nextRelease()), kDone);
+    EXPECT_EQ(zolta::contentOf(manager, "used") + zolta::contentOf(manager, "added"), "newerGOOD");
+}
+
+INSTANTIATE_TEST_SUITE_P(, UpdateFaultThread, testing::ValuesIn(kFaults),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(UpdateRestartThread, AProcessKilledWhileSavingLeavesTheListOfItsEarlierUpdate) {
+    const test::TempRoots roots;
+    const Bundle bundle;
+    UpdateServer::Release first{"1.1.0", {{"/pack.zip", {}}}};
+    for (int i = 0; i < 50; ++i) {
+        first.packages[0].files.push_back({std::to_string(i), "first"});
+    }
+    const auto updateTwiceAndDie = [&] {
+        UpdateServer server;
+        update(*UpdateManager::sharedInstance(), server, first);
+        // Of all that the second update writes, only the list is long enough to meet this limit, which kills.
+        const rlimit smallFiles{2000, 2000};
+        const rlimit noCore{0, 0};
+        engine::setLogSink([](engine::Severity, std::string_view) {});
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &smallFiles);
+        update(*UpdateManager::sharedInstance(), server, {"1.2.0", {{"/late", {{"late", "second"}}}}});
+    };
+    ASSERT_EXIT(updateTwiceAndDie(), testing::KilledBySignal(SIGXFSZ), "");
+    ASSERT_TRUE(fs::exists(Helper_getPathForName(hexPath("late"))));
+
+    UpdateManagerImp restarted;
+    EXPECT_EQ(restarted.currentVersion(), "1.1.0");
+    EXPECT_EQ(contentOf(restarted, "49"), "first");
+    UpdateServer server;
+    EXPECT_EQ(update(restarted, server, first), kDone);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(StartsWith("/check")));
+}
+
+} // namespace
+} // namespace zolta
