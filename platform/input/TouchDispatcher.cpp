@@ -52,6 +52,16 @@ TouchDelegate* TouchDispatcher::began(int id, Point world) {
     return claimant;
 }
 
+std::vector<TouchDelegate*> TouchDispatcher::getClaimants(int id) const {
+    std::vector<TouchDelegate*> claimants;
+    for (const Claim& claim : m_claims) {
+        if (claim.touch.id == id && claim.delegate) {
+            claimants.push_back(claim.delegate);
+        }
+    }
+    return claimants;
+}
+
 void TouchDispatcher::moved(int id, Point world) {
     for (const Claim& claim : advanceClaims(id, world)) {
         if (m_enabled && hasDelegate(claim.delegate)) {

@@ -45,6 +45,8 @@ public:
     void moved(int id, Point world);
     void ended(int id, Point world) { finish(id, world, false); }
     void cancelled(int id, Point world) { finish(id, world, true); }
+    /// The living delegates that hold a touch, in the order in which they claimed it.
+    std::vector<TouchDelegate*> getClaimants(int id) const;
 
 private:
     struct Registration {
