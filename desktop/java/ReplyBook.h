@@ -1,0 +1,47 @@
+/// Chooses the scripted reply to a request (docs/replies.md).
+#pragma once
+
+#include "desktop/java/ReplySets.h"
+
+#include <deque>
+#include <list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace desktop {
+
+/// A key is an action id ("1801") or the path of any other file of a reply folder ("java/login").
+/// Everything here throws Mistake.
+class ReplyBook {
+public:
+    ReplySets& getSets() { return m_sets; }
+
+    /// The reply's JSON text, which is empty for a scripted "no answer". Nothing when no reply is scripted.
+    std::optional<std::string> answer(std::string_view key, const Json::Value& request);
+
+    /// Puts a reply, in any form that a file may have, before the folders: for one request, or for all to come.
+    void addOnce(const std::string& key, JsonSource reply);
+    void addStanding(const std::string& key, JsonSource reply);
+    /// Where the replies for one request stand that nothing has asked for yet.
+    std::vector<SourcePlace> getUnused() const;
+
+    /// Reads every file of every folder and throws at the first mistake.
+    void checkFiles();
+
+private:
+    std::optional<std::string> choose(const JsonSource& source, const Json::Value& request);
+    std::string toText(const Json::Value& reply, const JsonSource& source);
+    void check(const JsonSource& source);
+    const JsonSource* keep(JsonSource reply);
+
+    ReplySets m_sets;
+    std::list<JsonSource> m_added;
+    std::map<std::string, std::deque<const JsonSource*>, std::less<>> m_once;
+    std::map<std::string, std::deque<const JsonSource*>, std::less<>> m_standing;
+    std::map<const Json::Value*, Json::ArrayIndex> m_sequencePositions;
+};
+
+} // namespace desktop

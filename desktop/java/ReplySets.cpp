@@ -1,0 +1,208 @@
+#include "desktop/java/ReplySets.h"
+
+#include "platform/core/Clock.h"
+#include "platform/files/FileSystem.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kInclude = "$include";
+constexpr const char* kAsText = "$text";
+constexpr std::string_view kNow = "$now";
+
+/// The seconds of "", "+90", "-2d" or "+1h+30m".
+std::optional<std::int64_t> parseOffset(std::string_view text) {
+    static const std::map<char, std::int64_t> kUnits{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+    std::int64_t total = 0;
+    while (!text.empty()) {
+        const char sign = text.front();
+        std::uint32_t amount = 0;
+        const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), amount);
+        if ((sign != '+' && sign != '-') || error != std::errc()) {
+            return std::nullopt;
+        }
+        text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+        std::int64_t seconds = amount;
+        if (!text.empty() && kUnits.contains(text.front())) {
+            seconds *= kUnits.at(text.front());
+            text.remove_prefix(1);
+        }
+        total += sign == '+' ? seconds : -seconds;
+    }
+    return total;
+}
+
+/// Objects merge key by key, a null takes its key away, and anything else replaces what was there.
+void layOver(Json::Value& base, const Json::Value& top) {
+    if (!base.isObject() || !top.isObject()) {
+        base = top;
+        return;
+    }
+    for (const std::string& key : top.getMemberNames()) {
+        if (top[key].isNull()) {
+            base.removeMember(key);
+        } else {
+            layOver(base[key], top[key]);
+        }
+    }
+}
+
+/// Follows a path such as "UserInfo/Cards/0"; null when it leads nowhere.
+Json::Value descend(Json::Value value, const std::string& path) {
+    std::istringstream steps(path);
+    for (std::string step; std::getline(steps, step, '/');) {
+        const Json::Value outer = std::move(value);
+        Json::ArrayIndex index = 0;
+        if (outer.isArray() && std::from_chars(step.data(), step.data() + step.size(), index).ec == std::errc()) {
+            value = outer[index];
+        } else {
+            value = outer.isObject() ? outer[step] : Json::Value();
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+void ReplySets::add(const std::string& folder) {
+    if (std::error_code ignored; !fs::is_directory(folder, ignored)) {
+        throw Mistake("there is no reply folder " + folder);
+    }
+    m_folders.insert(m_folders.begin(), folder);
+}
+
+std::vector<const JsonSource*> ReplySets::find(std::string_view key) {
+    std::vector<const JsonSource*> files;
+    for (const std::string& folder : m_folders) {
+        const std::string path = (fs::path(folder) / key).string() + ".json";
+        if (!m_files.contains(path) && engine::isRegularFile(path)) {
+            m_files.emplace(path, JsonSource::fromFile(path));
+        }
+        if (const auto file = m_files.find(path); file != m_files.end()) {
+            files.push_back(&file->second);
+        }
+    }
+    return files;
+}
+
+std::vector<std::string> ReplySets::listKeys() const {
+    std::set<std::string> keys;
+    for (const std::string& folder : m_folders) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() == ".json") {
+                keys.insert(entry.path().lexically_relative(folder).replace_extension().string());
+            }
+        }
+    }
+    return {keys.begin(), keys.end()};
+}
+
+Json::Value ReplySets::expand(const Json::Value& value, const JsonSource& source) {
+    return expand(value, Trail{&source});
+}
+
+Json::Value ReplySets::expand(const Json::Value& value, const Trail& trail) {
+    if (value.isObject()) {
+        return expandObject(value, trail);
+    }
+    if (value.isArray()) {
+        Json::Value array(Json::arrayValue);
+        for (const Json::Value& element : value) {
+            Json::Value expanded = expand(element, trail);
+            if (element.isObject() && expanded.isArray()) {
+                for (Json::Value& spliced : expanded) {
+                    array.append(std::move(spliced));
+                }
+            } else {
+                array.append(std::move(expanded));
+            }
+        }
+        return array;
+    }
+    if (value.isString() && value.asString().starts_with(kNow)) {
+        const auto offset = parseOffset(value.asString().substr(kNow.size()));
+        if (!offset) {
+            trail.back()->fail(value, R"(a time reads "$now", "$now+90" or "$now-2d+3h", not )" + toOneLine(value));
+        }
+        return Json::Int64{engine::Clock::nowSeconds() + *offset};
+    }
+    return value;
+}
+
+Json::Value ReplySets::expandObject(const Json::Value& object, const Trail& trail) {
+    if (object.size() == 1 && object.isMember(kAsText)) {
+        return toOneLine(expand(object[kAsText], trail));
+    }
+    Json::Value own(Json::objectValue);
+    for (const std::string& key : object.getMemberNames()) {
+        if (!key.starts_with('$')) {
+            own[key] = expand(object[key], trail);
+        } else if (key != kInclude) {
+            trail.back()->fail(object[key], fmt::format(R"("{}" is neither "$include" nor a lone "$text")", key));
+        }
+    }
+    if (!object.isMember(kInclude)) {
+        return own;
+    }
+
+    const Json::Value& references = object[kInclude];
+    Json::Value result(Json::objectValue);
+    if (references.isArray()) {
+        for (const Json::Value& reference : references) {
+            layOver(result, include(reference, trail));
+        }
+    } else {
+        result = include(references, trail);
+    }
+    if (!own.empty()) {
+        if (!result.isObject()) {
+            trail.back()->fail(references, "keys cannot be laid over " + toOneLine(references) + ": it is no object");
+        }
+        layOver(result, own);
+    }
+    return result;
+}
+
+Json::Value ReplySets::include(const Json::Value& reference, Trail trail) {
+    const JsonSource& including = *trail.back();
+    if (!reference.isString()) {
+        including.fail(reference, R"("$include" takes a name in quotes, or a list of them)");
+    }
+    const std::string text = reference.asString();
+    const std::size_t hash = text.find('#');
+    const std::string key = text.substr(0, hash);
+
+    // A file that names itself means the file of that name in the folders below its own.
+    std::vector<const JsonSource*> files = find(key);
+    if (const auto self = std::find(files.begin(), files.end(), &including); self != files.end()) {
+        files.erase(files.begin(), self + 1);
+    }
+    if (files.empty()) {
+        including.fail(reference, fmt::format("no reply folder holds {}.json", key));
+    }
+    if (std::find(trail.begin(), trail.end(), files.front()) != trail.end()) {
+        including.fail(reference, fmt::format("{}.json ends up including itself", key));
+    }
+    trail.push_back(files.front());
+    Json::Value included = expand(files.front()->getRoot(), trail);
+    if (hash != std::string::npos) {
+        included = descend(std::move(included), text.substr(hash + 1));
+        if (included.isNull()) {
+            including.fail(reference, fmt::format("{}.json has no {}", key, text.substr(hash + 1)));
+        }
+    }
+    return included;
+}
+
+} // namespace desktop

@@ -1,0 +1,97 @@
+#include "desktop/java/ReplyBook.h"
+#include "desktop/Options.h"
+#include "platform/core/Clock.h"
+#include "platform/files/FileSystem.h"
+#include "tests/support/Paths.h"
+
+#include <gmock/gmock.h>
+
+namespace desktop {
+namespace {
+
+class Replies : public testing::Test {
+protected:
+    Replies() {
+        for (const char* set : {"base", "top"}) {
+            std::filesystem::create_directory(m_folder.path() / set);
+            book.getSets().add(m_folder.path() / set);
+        }
+    }
+
+    void write(const std::string& name, std::string_view text) {
+        engine::writeFileAtomically(m_folder.path() / (name + ".json"), text);
+    }
+
+    std::string answer(std::string_view key, std::string_view request = "{}") {
+        return book.answer(key, parseJson(request)).value_or("not scripted");
+    }
+
+    ReplyBook book;
+
+private:
+    test::TempDir m_folder;
+};
+
+TEST_F(Replies, TheFirstFittingCaseOfTheTopmostSourceAnswers) {
+    write("base/7", R"([{"when": {"A": {"B": [1]}}, "reply": null}, {"sequence": [{"N": 1}, {"N": 2}]}])");
+    write("top/7", R"([{"when": {"Type": 2, "Extra": null}, "reply": {"Top": true}}])");
+    EXPECT_EQ(answer("8"), "not scripted");
+    EXPECT_EQ(answer("7", R"({"Type": 2, "More": 0})"), R"({"Top":true})");
+    EXPECT_EQ(answer("7", R"({"A": {"B": [1], "C": 0}})"), "");
+    EXPECT_EQ(answer("7", R"({"Type": "2"})"), R"({"N":1})");
+    EXPECT_EQ(answer("7", R"({"Type": 2, "Extra": 1})"), R"({"N":2})");
+    EXPECT_EQ(answer("7", R"({"A": {"B": [1, 1]}})"), R"({"N":2})");
+
+    book.addOnce("7", {R"({"Once": 1})", {"script"}});
+    book.addStanding("7", {R"({"Always": 1})", {"script"}});
+    EXPECT_EQ(book.getUnused().size(), 1U);
+    EXPECT_EQ(answer("7"), R"({"Once":1})");
+    EXPECT_EQ(answer("7"), R"({"Always":1})");
+    EXPECT_EQ(answer("7"), R"({"Always":1})");
+    EXPECT_TRUE(book.getUnused().empty());
+}
+
+TEST_F(Replies, IncludesAndTimesAreFilledIn) {
+    engine::Clock::useManualTime(std::chrono::seconds(100000));
+    write("base/shared/player", R"({"User": {"Gold": 1, "Guild": 4, "Level": 30}, "Cards": [5, 6]})");
+    write("top/shared/player", R"({"$include": "shared/player", "User": {"Level": 1, "Guild": null}})");
+    write("base/301", R"({"$include": "shared/player", "User": {"Gold": 9}, "End": "$now+1h-1d+5", // a comment
+                          "Cards": [4, {"$include": "shared/player#Cards"}],
+                          "Inner": {"$text": {"Last": {"$include": "shared/player#Cards/1"}}}})");
+    EXPECT_EQ(answer("301"), R"({"Cards":[4,5,6],"End":17205,"Inner":"{\"Last\":6}","User":{"Gold":9,"Level":1}})");
+}
+
+TEST_F(Replies, AMistakeNamesItsFileAndLine) {
+    write("base/shared/loop", R"({"$include": "shared/back"})");
+    write("base/shared/back", "\n{\"$include\": \"shared/loop\"}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n\"A\": 1\n\"B\": 2}", "0.json:3: Missing ','"},
+        {"{\"A\": 1,\n\"A\": 2}", "1.json:2: Duplicate key"},
+        {"{\n\"T\": \"$now+1y\"}", "2.json:2: a time reads"},
+        {"{\"A\":\n\n{\"$include\": \"nowhere\"}}", "3.json:3: no reply folder holds nowhere.json"},
+        {"{\n\"$inclde\": 1}", "4.json:2: \"$inclde\" is neither"},
+        {"[\n{\"whn\": {}, \"reply\": {}}]", "5.json:2: a case holds"},
+        {"[{\n\"sequence\": []}]", "6.json:2: \"sequence\" takes"},
+        {"[{\n\"reply\": 5}]", "7.json:2: a reply is an object"},
+        {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
+    };
+    for (int action = 0; const auto& [text, message] : cases) {
+        const std::string key = std::to_string(action++);
+        write("base/" + key, text);
+        EXPECT_THAT([&] { answer(key); }, testing::ThrowsMessage<Mistake>(testing::HasSubstr(message)));
+    }
+}
+
+TEST(SampleReplies, EverySetIsSound) {
+    for (const auto& set : std::filesystem::directory_iterator(getSampleRepliesFolder())) {
+        ReplyBook book;
+        book.getSets().add(getSampleRepliesFolder() + "/veteran");
+        if (set.path().filename() != "veteran") {
+            book.getSets().add(set.path());
+        }
+        EXPECT_NO_THROW(book.checkFiles()) << set.path();
+    }
+}
+
+} // namespace
+} // namespace desktop

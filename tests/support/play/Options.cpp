@@ -1,0 +1,41 @@
+#include "tests/support/play/Options.h"
+
+#include "desktop/Mistake.h"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include <ctime>
+
+namespace test::playing {
+
+void Options::addFlagsTo(CLI::App& app) {
+    const auto setTime = [this](const std::string& text) {
+        std::tm time{};
+        const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M", &time);
+        if (!end || *end != '\0') {
+            throw CLI::ValidationError("--time takes a date and a time, such as 2024-12-25T09:30");
+        }
+        startTime = timegm(&time);
+    };
+    device.addFlagsTo(app);
+    app.add_option("--seed", seed, "Varies the game's luck (0)");
+    app.add_option_function<std::string>("--time", setTime, "When the run starts, in UTC (2024-03-06T12:00)");
+    app.add_option("--shots", shotFolder, "Where pictures go (shots/ in the build folder)")->type_name("DIR");
+    app.add_flag_callback(
+        "-v,--verbose", [this] { isVerbose = true; }, "Prints each step and the game's log");
+}
+
+void Options::applyFlags(std::vector<std::string> flags) {
+    CLI::App app;
+    addFlagsTo(app);
+    std::reverse(flags.begin(), flags.end());
+    try {
+        app.parse(flags);
+    } catch (const CLI::ParseError& error) {
+        throw desktop::Mistake(std::string("in the script's flags: ") + error.what());
+    }
+}
+
+} // namespace test::playing

@@ -1,0 +1,69 @@
+/// The library running without a display, in game time, in a data folder of its own. One a process.
+#pragma once
+
+#include "desktop/Device.h"
+#include "jni/runframe/Renderer.h"
+#include "platform/core/Clock.h"
+#include "tests/support/Paths.h"
+#include "tests/support/play/Journal.h"
+#include "tests/support/play/Options.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+class GlContext;
+}
+
+namespace test::playing {
+
+/// Whatever goes wrong is thrown as a desktop::Mistake, and so is a mistake in the content that a frame meets.
+class Session {
+public:
+    explicit Session(const Options& options);
+    ~Session();
+
+    /// Reports the first surface, unless that has been done. Replies may be scripted before.
+    void launch();
+
+    /// One frame of the game's own interval, or of `seconds`. By its end, whatever other threads were asked to do
+    /// has been done.
+    void runFrame(std::optional<double> seconds = std::nullopt);
+    void wait(double seconds, std::optional<double> frameSeconds = std::nullopt);
+    /// Frames pass until the condition holds; false when `seconds` pass first.
+    bool waitUntil(const std::function<bool()>& condition, double seconds);
+    /// Lets the effects of an input play out: the replies that it asked for and the change of windows.
+    void settle();
+    static bool isTakingTouches();
+
+    /// Places are in points.
+    void tap(engine::Point place, double holdSeconds = 0);
+    /// A finger that lifts without resting flings what it drags.
+    void drag(engine::Point from, engine::Point to, bool restsBeforeLifting);
+    void goAway(double seconds);
+    void loseContext();
+    /// Draws the screen as it stands into a PNG file and returns the file's path.
+    std::string takeShot(const std::string& fileName);
+
+    void checkContent();
+    /// Seconds of game time since the start.
+    double getTime() const;
+    desktop::Device& getDevice() { return m_device; }
+    desktop::ScriptedJava& getJava() { return m_device.getJava(); }
+    Journal& getJournal() { return m_journal; }
+
+private:
+    desktop::Options makeDeviceOptions() const;
+    void createContext();
+    void touch(zolta::renderer::TouchPhase phase, engine::Point place);
+    void finishBackgroundWork();
+
+    const Options m_options;
+    Journal m_journal;
+    TempDir m_dataFolder;
+    desktop::Device m_device;
+    std::unique_ptr<engine::GlContext> m_context;
+    bool m_isLaunched = false;
+};
+
+} // namespace test::playing
