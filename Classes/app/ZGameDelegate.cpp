@@ -62,7 +62,9 @@ void ZGameDelegate::clear() {
         m_decorationLayer->dismissAllRootLayers();
         m_gameShowLayer->removeAllChildren();
     }
-    ZSourceCache::getInstance()->clear();
+    if (m_sourceCache) {
+        m_sourceCache->clear();
+    }
 }
 
 void ZGameDelegate::onLoginError(int code, engine::Dictionary* /*reply*/) {
