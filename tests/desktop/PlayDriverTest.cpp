@@ -141,6 +141,16 @@ TEST_F(PlayDriver, TablesScrollAndNativeFieldsTakeWhatFits) {
     EXPECT_THAT(game().takeNotes(), testing::IsSupersetOf({"command -108", "command -106"}));
 }
 
+TEST(PlayScript, FlagsComeFirstAndTheirPathsAreBesideTheScript) {
+    const auto script =
+        playing::Script::fromText("flags --replies newcomer --replies ./own\ndump", {"a.play"}, "/here");
+    playing::Options options;
+    options.applyFlags(script.flags);
+    EXPECT_THAT(options.device.replies, testing::ElementsAre("newcomer", "/here/./own"));
+    EXPECT_THROW(options.applyFlags({"--size", "wide"}), desktop::Mistake);
+    EXPECT_THROW(playing::Script::fromText("dump\nflags --seed 1", {"a.play"}, ""), desktop::Mistake);
+}
+
 TEST_F(PlayDriver, TheDeviceGoesAwayAndLosesItsContext) {
     const TempDir folder;
     play(fmt::format("flags --size 600x400 --time 2024-12-25T09:30 --shots {}\n", folder.path().string()) +
@@ -148,8 +158,9 @@ TEST_F(PlayDriver, TheDeviceGoesAwayAndLosesItsContext) {
     EXPECT_EQ(Clock::nowSeconds(), 1735119000);
     EXPECT_EQ(game().takeNotes(), NotingGame::Notes{});
     play("away 181 \n lose-context \n key back \n notice -9 \n shot after.png");
-    EXPECT_EQ(game().takeNotes(),
-              NotingGame::Notes({"background", "relogin", "foreground", "back", "closed by server"}));
+    // The first tick after the absence polls.
+    EXPECT_THAT(game().takeNotes(),
+                testing::ElementsAre("background", "relogin", "foreground", "before 202", "back", "closed by server"));
     const auto before = readFileBytes(folder.path() / "before.png");
     EXPECT_TRUE(before && before == readFileBytes(folder.path() / "after.png"));
 }

@@ -24,6 +24,12 @@ struct Source {
     const desktop::SourcePlace& place;
 
     Target takeTarget() const { return Target(words.take("the target")); }
+    std::string takeText() const {
+        if (words.isAtEnd()) {
+            throw Mistake(R"(the text is missing; "" is the empty one)");
+        }
+        return unquote(words.takeRest());
+    }
 };
 
 Objection unless(bool holds, std::string reason) {
@@ -64,10 +70,7 @@ Condition window(std::string name) {
 
 Condition text(const Source& source, bool isPart) {
     Target target = source.takeTarget();
-    if (source.words.isAtEnd()) {
-        throw Mistake(R"(the text is missing; "" is the empty one)");
-    }
-    return anyShown(std::move(target), [isPart, wanted = unquote(source.words.takeRest())](Node& node) -> Objection {
+    return anyShown(std::move(target), [isPart, wanted = source.takeText()](Node& node) -> Objection {
         const auto shown = getText(node);
         if (!shown) {
             return "has no text: it is " + describe(node);
@@ -149,7 +152,7 @@ Condition played(const Source& source) {
 }
 
 Condition logged(const Source& source) {
-    return [&journal = source.session.getJournal(), part = unquote(source.words.takeRest())] {
+    return [&journal = source.session.getJournal(), part = source.takeText()] {
         return unless(journal.takeLine(part), "no line of the log holds " + quote(part));
     };
 }

@@ -53,7 +53,9 @@ void add(Script& script, Step step, const fs::path& folder) {
             throw Mistake(step.place, "flags must stand before the first step");
         }
         while (!words.isAtEnd()) {
-            script.flags.push_back(unquote(words.take("flag")));
+            const std::string word = unquote(words.take("flag"));
+            const bool isRelativePath = word.starts_with("./") || word.starts_with("../");
+            script.flags.push_back(isRelativePath ? (folder / word).string() : word);
         }
     } else if (words.takeIf("include")) {
         const std::string path = (folder / unquote(words.takeRest())).lexically_normal();
