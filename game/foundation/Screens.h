@@ -11,6 +11,12 @@ class ZPlayer;
 
 namespace screens {
 
+// From the player's model, which knows no window
+
+void showLevelUp(int level);
+/// Hands the guide the server's list of passed guides.
+void readGuideLog(DataView guideIds);
+
 // Cards
 
 /// The deck overview of that player, or of the current one.

@@ -1,6 +1,7 @@
 #include "game/foundation/model/ZUserBag.h"
 
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/resources/ZThreadTextureCache.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Singleton.h"
 
@@ -145,6 +146,14 @@ void ZUserBag::AddIapItem(int id) {
 bool ZUserBag::CheckCommonHasBuy() const {
     return std::any_of(m_iapHasBuy.begin(), m_iapHasBuy.end(),
                        [](int id) { return id >= 1 && id <= kLastRegularProduct; });
+}
+
+Texture* ZUserBag::textureWithName(std::string_view path) {
+    return ZThreadTextureCache::getInstance()->addImage(path);
+}
+
+void ZUserBag::removeAllTexture() {
+    ZThreadTextureCache::getInstance()->removeUnusedTexture();
 }
 
 std::string ZUserBag::getDefaultIcon(std::string_view path) {

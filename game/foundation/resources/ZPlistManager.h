@@ -24,7 +24,7 @@ public:
     /// Does nothing for a sheet that is not held.
     void removePlist(std::string_view name);
 
-    /// Null when no loaded sheet has the frame.
+    /// Null, and a content mistake, when no loaded sheet has the frame.
     SpriteFrame* spriteFrameWithName(std::string_view name) const;
 
 private:

@@ -1,11 +1,14 @@
 #include "game/foundation/text/ZLocalString.h"
 
+#include "platform/controls/Button.h"
+#include "platform/controls/EditBox.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/String.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/Plist.h"
+#include "platform/text/Label.h"
 
 namespace game {
 namespace {
@@ -62,6 +65,24 @@ std::string ZLocalString::getLocalString(std::string_view key) {
 
 std::string ZLocalString::localiseIfKey(const std::string& shown) {
     return looksLikeKey(shown) || findLocalString(shown) ? getLocalString(shown) : shown;
+}
+
+void ZLocalString::replaceString(Node* node) {
+    if (!node || dynamic_cast<EditBox*>(node)) {
+        return;
+    }
+    if (auto* button = dynamic_cast<Button*>(node)) {
+        const std::string title = localiseIfKey(button->getTitleForState(ControlState::Normal));
+        for (const ControlState state : kControlStates) {
+            button->setTitleForState(title, state);
+        }
+    } else if (auto* label = dynamic_cast<Label*>(node)) {
+        label->setString(localiseIfKey(label->getString()));
+    } else {
+        for (Node* child : node->getChildren()) {
+            replaceString(child);
+        }
+    }
 }
 
 std::string localstr(std::string_view key) {
