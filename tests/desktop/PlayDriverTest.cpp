@@ -2,6 +2,7 @@
 #include "Classes/layers/ZRootLayer.h"
 #include "Classes/widgets/ZEditBox.h"
 #include "jni/runframe/Renderer.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/controls/TableView.h"
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Singleton.h"
@@ -139,6 +140,34 @@ TEST_F(PlayDriver, TablesScrollAndNativeFieldsTakeWhatFits) {
             type m_pCode "1a2b345"
             expect text m_pCode 1234)");
     EXPECT_THAT(game().takeNotes(), testing::IsSupersetOf({"command -108", "command -106"}));
+}
+
+TEST_F(PlayDriver, TheRarerStepsAndConditionsWork) {
+    play("until ShopWindow");
+    place(find("ShopWindow"), make<EditBox>(Size{120, 30}, nullptr), "m_pNote", {100, 50})->setText("old");
+    place(find("ShopWindow"), Ref(Sprite::createWithFile("bg/dawn.jpg")), "m_pArt", {});
+    AudioEngine::getInstance().playEffect("music/301.mp3");
+    play(R"(expect picture m_pArt dawn.jpg
+            expect played 301.mp3
+            type m_pNote new
+            expect text m_pNote new
+            tap 50,200 for 0.5
+            expect sent 9001 {"ID": 1}
+            fling m_pTable 0 50
+            until absent m_pTable[2]
+            forget
+            wait 60 fast
+            expect sent 202)");
+}
+
+TEST_F(PlayDriver, ACrashNamesItsStep) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto crash = [this] {
+        play("until ShopWindow");
+        find("ShopWindow").scheduleOnce("crash", 1, std::abort);
+        play("wait 2");
+    };
+    EXPECT_DEATH(crash(), "error: wait 2\n  the game crashed");
 }
 
 TEST(PlayScript, FlagsComeFirstAndTheirPathsAreBesideTheScript) {
