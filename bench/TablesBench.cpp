@@ -6,6 +6,7 @@
 #include "tests/support/SampleTables.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 using namespace game;
 
@@ -35,6 +36,10 @@ Params bagReply(int cards) {
 } // namespace
 
 void bench::run() {
+    // The allocator hands freed memory back to the system beyond 128 KB, so only the larger runs would pay for fresh
+    // pages each time: a step in the cost that has nothing to do with how the work grows.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
     const test::SampleTables tables;
 
     // Each run ends with an empty bag, so that neither pays for freeing the other's cards.
