@@ -3,6 +3,7 @@
 #pragma once
 
 #include "desktop/Options.h"
+#include "desktop/java/CrossDelegateClass.h"
 #include "desktop/java/RunframeClass.h"
 #include "desktop/java/ScriptedJava.h"
 #include "desktop/java/TextFieldOverlay.h"
@@ -27,6 +28,7 @@ private:
     ScriptedJava m_java;
     // The scripted Java classes.
     RunframeClass m_runframe{m_java};
+    CrossDelegateClass m_crossDelegate{m_java};
 
     TextFieldOverlay m_overlay{m_runframe.getTextFields()};
 };

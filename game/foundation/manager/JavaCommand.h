@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/foundation/Prelude.h"
+#include "platform/java/JavaSide.h"
 
 #include <optional>
 #include <string>
@@ -9,7 +10,8 @@
 
 namespace game {
 
-inline constexpr const char* kCrossDelegateClass = "com/games/tovra/ux/CrossDelegate";
+inline constexpr JavaMethod kNativeInvoke{"com/games/tovra/ux/CrossDelegate", "nativeInvoke",
+                                          "(ILjava/lang/String;)Ljava/lang/String;"};
 
 /// What the game asks of the Java side.
 enum class JavaCommand {

@@ -9,9 +9,9 @@ inline constexpr int kButton = 2;
 inline constexpr int kBattleMusicA = 4;
 inline constexpr int kBattleMusicB = 5;
 inline constexpr int kBossMusic = 6;
-inline constexpr int kModeMusicA = 7;
-inline constexpr int kModeMusicB = 8;
-inline constexpr int kFanfare = 9;
+inline constexpr int kHellTowerMusic = 7;
+inline constexpr int kFirstStartMusic = 8;
+inline constexpr int kAwakening = 9;
 inline constexpr int kChristmasMusic = 10;
 inline constexpr int kNewYearMusic = 11;
 
