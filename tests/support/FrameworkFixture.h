@@ -61,6 +61,7 @@ protected:
     NotingGame::Notes launch() {
         EXPECT_TRUE(zolta::ZApplication::launch([this] { return &game; }));
         wait(kFrame);
+        javaCalls.clear();
         return game.takeNotes();
     }
 
