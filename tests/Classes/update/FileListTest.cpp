@@ -4,6 +4,7 @@
 #include "Classes/update/TriVersion.h"
 #include "tests/support/TempRoots.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace zolta {
