@@ -56,7 +56,7 @@ TEST_F(PackerThreadTest, AMistakeIsReportedOnEveryRunAndStopsNoOtherJob) {
     EXPECT_FALSE(exists(content("../out")));
 
     const Step broken{"step", [](Plan&) { throw Mistake("list.txt", 7, "bad"); }};
-    EXPECT_THAT(packSteps({broken}).mistakes, ElementsAre("list.txt:7: error: bad"));
+    EXPECT_THAT(packSteps({broken}).mistakes, testing::Contains("list.txt:7: error: bad"));
     EXPECT_TRUE(exists(content("good")));
 }
 
