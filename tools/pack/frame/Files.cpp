@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -23,7 +24,8 @@ std::string readFile(const Path& file) {
 void writeFile(const Path& file, std::string_view bytes) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    const Path draft = file.string() + ".draft";
+    static std::atomic<int> draftCount; // two jobs may, by mistake, write one file at the same time
+    const Path draft = fmt::format("{}.draft{}", file.string(), draftCount++);
     std::ofstream stream(draft, std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream.close();
