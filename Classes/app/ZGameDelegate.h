@@ -7,6 +7,7 @@
 #include "platform/core/Array.h"
 #include "platform/core/Geometry.h"
 
+#include <atomic>
 #include <string_view>
 
 namespace engine {
@@ -112,7 +113,7 @@ private:
     ZCommonLayer* m_gameShowLayer = nullptr;
     ZUILayer* m_decorationLayer = nullptr;
     ZUILayer* m_uiLayer = nullptr;
-    bool m_hasLogin = false;
+    std::atomic<bool> m_hasLogin = false; ///< The Java side may ask from a thread of its own.
 };
 
 } // namespace zolta

@@ -5,9 +5,12 @@
 #include "game/foundation/Prelude.h"
 #include "platform/core/DataView.h"
 
+#include <string>
+
 namespace game {
 
 class ZPlayer;
+class ZWindow;
 
 namespace screens {
 
@@ -16,13 +19,32 @@ namespace screens {
 void showLevelUp(int level);
 /// Hands the guide the server's list of passed guides.
 void readGuideLog(DataView guideIds);
+bool isGuideStepPassed(int guide, int step);
 
 // Cards
 
+/// Makes the battle controller, which listens for battles from then on.
+void prepareBattles();
 /// The deck overview of that player, or of the current one.
 void openDeck(ZPlayer* player = nullptr);
 
 // Account, hub and social
+
+/// These three are built but not shown, and null in a build without them. The log-in window is a `LoginScreen`.
+Ref<ZWindow> createLoginWindow();
+Ref<ZWindow> createUpdateWindow();
+Ref<ZWindow> createMainCity();
+bool isChristmasDay();
+bool isNewYearDay();
+
+/// The friends window as the chat opens it: of type 3, without a fade.
+void openFriendsFromChat();
+/// For a new log-in: no guest, a messenger user, and neither an own record nor friends yet.
+void resetLineFriends();
+/// Gives the player an empty messenger record; false when there was one already.
+bool createLineMeIfMissing();
+/// Replaces the messenger friends by the Java side's list, which may be absent.
+void readLineFriends(DataView friends);
 
 /// The toast for an achievement that has just been reached.
 void showAchievementTip(int achievementId);
@@ -31,10 +53,14 @@ void readAssistData(DataView reply);
 
 // Game modes
 
+std::string getLadderRankText(int rank, int layer);
+
 // Shop and events
 
 void openShop();
 void openVip();
+/// The window that sells gold, with a fade.
+void openPurchases();
 /// Hands the limited-time activities their counters.
 void readActiveInfo(DataView activeInfo);
 

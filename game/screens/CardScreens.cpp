@@ -7,4 +7,8 @@ void openDeck(ZPlayer*) {
     notAvailable("The deck overview");
 }
 
+void prepareBattles() {
+    notAvailable("The battle controller");
+}
+
 } // namespace game::screens

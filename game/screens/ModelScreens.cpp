@@ -1,4 +1,5 @@
 #include "game/foundation/Screens.h"
+#include "game/foundation/config/ZGameConfig.h"
 #include "game/screens/NotAvailable.h"
 
 namespace game::screens {
@@ -9,6 +10,10 @@ void showLevelUp(int) {
 
 void readGuideLog(DataView) {
     notAvailable("The guide");
+}
+
+bool isGuideStepPassed(int guide, int /*step*/) {
+    return ZGameConfig::getIntValue(guide) != 0;
 }
 
 } // namespace game::screens

@@ -15,4 +15,8 @@ void readActiveInfo(DataView) {
     notAvailable("The activities window");
 }
 
+void openPurchases() {
+    notAvailable("The purchase window");
+}
+
 } // namespace game::screens

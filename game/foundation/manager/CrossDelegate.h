@@ -9,14 +9,11 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class Node;
-}
-
 namespace game {
 
 class ZIAPDelegate;
 class ZIAPItem;
+class ZWindow;
 
 /// An answer that is missing reads as 0, false or "".
 class CrossDelegate {
@@ -34,8 +31,8 @@ public:
     static void StartChat();
     static void StopChat();
     static void ShowChatFullView();
-    /// Opens the chat with one user. `friendWindow`, a `ZWindow` or null, is dismissed a second later.
-    static void ChatSelectUser(Node* friendWindow, std::optional<std::string_view> name);
+    /// Opens the chat with one user. `friendWindow`, if any, is dismissed a second later.
+    static void ChatSelectUser(ZWindow* friendWindow, std::optional<std::string_view> name);
     /// Sends a friend request, without the busy indicator or an error message.
     static void addFriend(int uid);
 
@@ -65,6 +62,8 @@ public:
     /// Opens the publisher's page.
     static void VisitApp();
 
+    /// The invitation, with the player's invite code.
+    static std::string getInvateMsg();
     static void onSendMsgInvate();
     static void onSendSinaInvate(std::string_view message);
     /// `message` together with the address at which the game can be had.

@@ -71,6 +71,9 @@ public:
     void initGame() override;
     static void initLayoutLoaders();
     static void startBackThread();
+    /// These set the volume, and store nothing.
+    static void enableMusicBackGround(bool isOn);
+    static void enableMusicEffect(bool isOn);
     /// The update window has finished: loads the tables again and shows the log-in window.
     void onUpdateFinished();
 
@@ -124,6 +127,7 @@ private:
     void showLoginWindow(bool isAutomatic);
     LoginScreen* getLoginScreen() const;
     void endLoginProcess();
+    void showServerChoice();
     void restartAfterMessage(std::string_view textKey);
 
     void onPlayerRefused(const ReplyStatus& status, DataView reply);

@@ -1,12 +1,11 @@
 /// The prompts that all screens share: log in again, buy gold, buy energy, become a VIP.
 #pragma once
 
-#include "game/foundation/Prelude.h"
-#include "platform/core/Ref.h"
+#include "game/foundation/net/Listener.h"
 
 namespace game {
 
-class ZCommonErrorProcess : public Object {
+class ZCommonErrorProcess : public Object, public Listener {
 public:
     static ZCommonErrorProcess* getInstance();
     ZCommonErrorProcess();

@@ -1,0 +1,50 @@
+#include "game/foundation/net/ZDataCenter.h"
+
+#include "game/foundation/manager/ZGameManager.h"
+#include "game/foundation/window/ZWindow.h"
+#include "platform/core/Singleton.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace game {
+namespace {
+
+/// The Java side carries only a request's address, so nothing but its reply may take it off this list.
+struct PendingRequests : std::vector<Ref<ZDataRequest>> {};
+
+PendingRequests& pending() {
+    return immortal<PendingRequests>();
+}
+
+} // namespace
+
+void ZDataCenter::post(ZDataRequest* request) {
+    if (request->isNeedStartAIV()) {
+        ZWindow::startAIV();
+    }
+    pending().emplace_back(request);
+    ZGameManager::getInstance()->postRequest(toInt(request->getCommondID()), request->getParam().asDictionary(),
+                                             request, request->isIgnoreDuplicaiton(), 0, NetMode::Socket);
+}
+
+void ZDataCenter::post(ActionId action, const Params& params) {
+    post(make<ZDataRequest>(action, params));
+}
+
+void ZDataCenter::postQuietly(ActionId action, const Params& params) {
+    post(make<ZDataRequest>(action, params, false, false));
+}
+
+std::size_t ZDataCenter::getPendingCount() {
+    return pending().size();
+}
+
+void ZDataCenter::forget(const ZDataRequest* request) {
+    // A request that was posted twice waits for two replies.
+    if (const auto entry = std::find(pending().begin(), pending().end(), request); entry != pending().end()) {
+        pending().erase(entry);
+    }
+}
+
+} // namespace game

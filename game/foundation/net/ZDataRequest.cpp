@@ -1,0 +1,45 @@
+#include "game/foundation/net/ZDataRequest.h"
+
+#include "game/foundation/dialogs/ZMessageBox.h"
+#include "game/foundation/manager/ZGameManager.h"
+#include "game/foundation/net/ReplyStatus.h"
+#include "game/foundation/net/ZCommonErrorProcess.h"
+#include "game/foundation/net/ZDataCenter.h"
+#include "platform/core/Notifications.h"
+
+namespace game {
+
+ZDataRequest::ZDataRequest(ActionId action, const Params& params, bool needStartAIV, bool needShowError)
+    : m_action(action), m_params(params), m_needStartAIV(needStartAIV), m_needShowError(needShowError) {}
+
+ZDataRequest* ZDataRequest::create(ActionId action, const Params& params, bool needStartAIV, bool needShowError) {
+    return engine::create<ZDataRequest>(action, params, needStartAIV, needShowError);
+}
+
+bool ZDataRequest::isKindOf(std::string_view className) const {
+    return className == getClass() || ZObject::isKindOf(className);
+}
+
+void ZDataRequest::onDataReceived(int /*action*/, Dictionary* reply) {
+    const Ref self = this;
+    ZDataCenter::forget(this);
+
+    const auto status = ReplyStatus::parse(reply);
+    m_isNotifyError = status.isError();
+    m_errorCode = status.code;
+    m_result = reply;
+    if (!status.isError()) {
+        ZGameManager::ParseUserInfo(reply);
+    }
+    if (m_needStartAIV) {
+        ZWindow::stopAIV();
+    }
+    notifications().post(notificationName(m_action), this);
+
+    if (status.isError() && !ZCommonErrorProcess::getInstance()->showPromptFor(status.code) && m_needShowError) {
+        ZMessageBox::show(status.code, status.extra, status.fromServer);
+    }
+    onReplyHandled();
+}
+
+} // namespace game

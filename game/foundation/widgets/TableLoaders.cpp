@@ -1,0 +1,25 @@
+#include "game/foundation/widgets/TableLoaders.h"
+
+#include "platform/controls/TableView.h"
+#include "platform/layout/LayoutOwner.h"
+#include "platform/layout/LayoutReader.h"
+
+namespace game {
+namespace {
+
+constexpr Size kInitialSize{100, 100};
+
+template <class Interface>
+Interface* ownerAs(const LoadContext& context) {
+    return dynamic_cast<Interface*>(context.reader.getOwner());
+}
+
+} // namespace
+
+Ref<Node> ZEngineTableViewLoader::createNode(const LoadContext& context) {
+    const auto table = make<TableView>(kInitialSize, ownerAs<TableDataSource>(context));
+    table->setDelegate(ownerAs<TableDelegate>(context));
+    return table;
+}
+
+} // namespace game
