@@ -59,6 +59,7 @@ bool ZApplication::run(const DelegateFactory& requestGameDelegate) {
     director.setFrameInterval(kFrameInterval);
 
     // Both must be made on this thread, which the frame clock takes for the main one.
+    ZSourceCache::getInstance();
     ZTimerManager::getInstance();
 
     engine::keys().addDelegate(&m_keypadDelegate);

@@ -62,9 +62,7 @@ void ZGameDelegate::clear() {
         m_decorationLayer->dismissAllRootLayers();
         m_gameShowLayer->removeAllChildren();
     }
-    if (m_sourceCache) {
-        m_sourceCache->clear();
-    }
+    ZSourceCache::getInstance()->clear();
 }
 
 void ZGameDelegate::onLoginError(int code, engine::Dictionary* /*reply*/) {

@@ -13,12 +13,14 @@
 namespace zolta {
 namespace {
 
+constexpr std::string_view kEmptyFrame = "ui_empty.png";
 constexpr engine::Size kEditBoxSize{280, 32};
 constexpr engine::Size kTableSize{240, 200};
 
 template <class Box>
 engine::Ref<engine::Node> makeEditBox() {
-    const auto background = engine::make<engine::NineSlice>();
+    const auto background =
+        engine::make<engine::NineSlice>(ZSourceCache::getInstance()->spriteFrameWithName(kEmptyFrame));
     const auto box = engine::make<Box>(kEditBoxSize, background);
     box->setZoomOnTouch(false);
     return box;
@@ -39,7 +41,7 @@ engine::Ref<engine::Node> ZPlainTableViewLoader::createNode(const engine::LoadCo
 }
 
 engine::Ref<engine::Node> ZPlainSliderLoader::createNode(const engine::LoadContext& /*context*/) {
-    const auto emptySprite = [] { return engine::make<engine::Sprite>(); };
+    const auto emptySprite = [] { return ZSourceCache::getInstance()->spriteWithFrameName(kEmptyFrame); };
     return engine::make<engine::Slider>(emptySprite(), emptySprite(), emptySprite());
 }
 
