@@ -7,7 +7,8 @@ namespace {
 
 /// A row keeps the cell of each column at the z of that column.
 Node* cellOfColumn(const Node& row, int column) {
-    const auto found = std::ranges::find(row.getChildren(), column, [](const Ref<Node>& cell) { return cell->getZOrder(); });
+    const auto found =
+        std::ranges::find(row.getChildren(), column, [](const Ref<Node>& cell) { return cell->getZOrder(); });
     return found != row.getChildren().end() ? found->get() : nullptr;
 }
 

@@ -37,7 +37,8 @@ public:
     static ZLoadingWindow* getInstance();
 
     void pushAction(Ref<LoadingAction> action) { m_queue.push_back(std::move(action)); }
-    /// Fades in, unless it is showing, and runs the queue. Without steps it stays until it gets some or `end` is called.
+    /// Fades in, unless it is showing, and runs the queue. Without steps it stays until it gets some or `end` is
+    /// called.
     void start();
     /// Leaves without waiting for the steps. Does nothing unless the window was started.
     void end();

@@ -1,4 +1,5 @@
 #include "Classes/widgets/FrameworkLoaders.h"
+#include "game/foundation/list/ZTableViewCell.h"
 #include "game/foundation/manager/ZGameManager.h"
 #include "game/foundation/widgets/TableLoaders.h"
 #include "game/foundation/widgets/WidgetLoaders.h"
@@ -28,6 +29,8 @@ void ZGameManager::initLayoutLoaders() {
     registerAs<ZRichButtonLoader>({layout_class::kButton, "ZRichButton"});
     registerAs<ZEditBoxLoader>({layout_class::kEditBox});
     registerAs<ZEngineTableViewLoader>({layout_class::kTableView});
+    registerAs<ZTableViewLoader>({"ZTableView"});
+    registerAs<LoaderOf<ZTableViewCell>>({"ZTableViewCell"});
     registerAs<LoaderOf<ZNewbieChatDialog>>({"ZNewbieChatDialog"});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Numbers.h"
+
 #include <string>
 
 namespace game {
@@ -245,6 +247,8 @@ enum class ActionId : int {
     ContestBuyFight = 3110,
     ContestStreakRewards = 3111,
 };
+
+using engine::toInt;
 
 constexpr int toInt(ActionId action) {
     return static_cast<int>(action);

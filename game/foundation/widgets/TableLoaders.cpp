@@ -1,6 +1,6 @@
 #include "game/foundation/widgets/TableLoaders.h"
 
-#include "platform/controls/TableView.h"
+#include "game/foundation/list/ZTableView.h"
 #include "platform/layout/LayoutOwner.h"
 #include "platform/layout/LayoutReader.h"
 
@@ -19,6 +19,12 @@ Interface* ownerAs(const LoadContext& context) {
 Ref<Node> ZEngineTableViewLoader::createNode(const LoadContext& context) {
     const auto table = make<TableView>(kInitialSize, ownerAs<TableDataSource>(context));
     table->setDelegate(ownerAs<TableDelegate>(context));
+    return table;
+}
+
+Ref<Node> ZTableViewLoader::createNode(const LoadContext& context) {
+    const auto table = make<ZTableView>(ownerAs<ZTableViewDataSource>(context), kInitialSize);
+    table->setZDelegate(ownerAs<ZTableViewDelegate>(context));
     return table;
 }
 

@@ -11,4 +11,9 @@ public:
     Ref<Node> createNode(const LoadContext& context) override;
 };
 
+class ZTableViewLoader : public TableViewLoader {
+public:
+    Ref<Node> createNode(const LoadContext& context) override;
+};
+
 } // namespace game

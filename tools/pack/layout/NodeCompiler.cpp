@@ -255,6 +255,9 @@ void addPlacement(Properties& properties, Element& element, Family family) {
     const bool isPoint = element.name == "node" && (at || pin);
     if (size) {
         properties.setLengths(Id::Size, readLengths(*size));
+    } else if (element.name == "layout") {
+        // A wider screen centres it between the side frames.
+        properties.setLengths(Id::Size, {Length{0, 480}, Length{0, 320}});
     } else if (family == Family::Area && !isPoint) {
         properties.setLengths(Id::Size, {Length{1, 0}, Length{1, 0}});
     }

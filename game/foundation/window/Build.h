@@ -1,0 +1,49 @@
+/// How windows and cells are made, and the register of their classes.
+#pragma once
+
+#include "game/foundation/Prelude.h"
+#include "platform/scene/Node.h"
+
+#include <functional>
+#include <typeinfo>
+#include <vector>
+
+namespace game {
+
+/// Constructs a window or cell and then runs its `init`, where virtual calls already reach the subclass.
+template <class T, class... Args>
+Ref<T> build(Args&&... args) {
+    Ref<T> node = make<T>(std::forward<Args>(args)...);
+    node->init();
+    return node;
+}
+
+/// Builds a window and presents it with a fade. From then on the window stack holds it.
+template <class T, class... Args>
+T* present(Args&&... args) {
+    T* window = autorelease(build<T>(std::forward<Args>(args)...));
+    window->presentRootLayer(true);
+    return window;
+}
+
+struct RegisteredClass {
+    const std::type_info* type;
+    std::function<Ref<Node>()> build;
+};
+
+std::vector<RegisteredClass>& registeredClasses();
+
+/// Every class that reads a layout has one of these in its source file, with any arguments that its constructor needs:
+/// `const Registered<ZHelpWindow> kRegistered;`. A test builds each class from its layout.
+template <class T>
+struct Registered {
+    template <class... Args>
+    explicit Registered(Args... args) {
+        registeredClasses().push_back({&typeid(T), [args...]() -> Ref<Node> { return game::build<T>(args...); }});
+    }
+};
+
+/// What every freshly read layout goes through: the fonts are mapped, then the texts localised.
+void localiseLayout(Node* root);
+
+} // namespace game

@@ -1,0 +1,206 @@
+#include "game/foundation/window/ZRootScene.h"
+
+#include "game/foundation/loading/PopLayer.h"
+#include "game/foundation/widgets/ZRichSprite.h"
+#include "game/foundation/window/ZLoadingLayer2.h"
+#include "game/foundation/window/ZMaskWindow2.h"
+#include "platform/scene/Director.h"
+
+namespace game {
+namespace {
+
+constexpr float kDesignWidth = 480;
+constexpr float kLeaveSeconds = 0.3F;
+
+constexpr int kSideFrameZ = -1000;
+constexpr int kGameLayerZ = -2;
+constexpr int kStackZ = 0;
+constexpr int kTopLayerZ = 998;
+constexpr int kBusyIndicatorZ = 999;
+constexpr int kMaskZ = 1000;
+
+Weak<ZRootScene> s_pCurrentScene;
+
+template <class T>
+T* addLayer(Node& parent, Ref<T> layer, int z) {
+    parent.addChild(layer, z);
+    return layer;
+}
+
+} // namespace
+
+ZRootScene::ZRootScene() {
+    Node& layers = *addLayer(*this, build<ZScaleWindow>(), 0);
+    if (isAddSlib) {
+        addSideFrames();
+    }
+    m_gameLayer = addLayer(layers, build<ZGameWindow>(), kGameLayerZ);
+    m_stack = addLayer(layers, build<ZUIWindow>(), kStackZ);
+    m_topLayer = addLayer(layers, build<ZTopWindow>(), kTopLayerZ);
+    m_busyIndicator = addLayer(layers, build<ZLoadingLayer2>(), kBusyIndicatorZ);
+    m_mask = addLayer(layers, make<ZMaskWindow2>(), kMaskZ);
+    m_busyIndicator->setVisible(false);
+    m_topLayer->onEnter();
+    m_busyIndicator->onEnter();
+    m_mask->onEnter();
+    m_current = m_gameLayer;
+}
+
+void ZRootScene::addSideFrames() {
+    const float width = getContentSize().width;
+    const float margin = (width - kDesignWidth) / 2;
+    for (const bool mirrored : {false, true}) {
+        SpriteFrame* picture = ZPlistManager::getInstance()->spriteFrameWithName("base_frame.jpg");
+        ZRichSprite* frame = addLayer(*this, make<ZRichSprite>(picture), kSideFrameZ);
+        const float overhang = frame->getContentSize().width - margin;
+        frame->setAnchor({0, 0});
+        frame->setScaleX(mirrored ? -1 : 1);
+        frame->setPosition({mirrored ? width - overhang : overhang, 0});
+    }
+}
+
+ZRootScene* ZRootScene::current() {
+    if (!s_pCurrentScene) {
+        const auto scene = make<ZRootScene>();
+        s_pCurrentScene = scene.get();
+        director().pushScene(scene);
+    }
+    return s_pCurrentScene;
+}
+
+ZRootScene* ZRootScene::find() {
+    return s_pCurrentScene;
+}
+
+void ZRootScene::show(Ref<ZWindow> window, bool fade, bool replace) {
+    const Node* last = m_stack->childAt(m_stack->getChildCount() - 1);
+    m_stack->addChild(window, last ? last->getZOrder() + 1 : 0);
+    window->setVisible(false);
+    setNextWindow(window, fade, replace);
+    window->onPresented();
+}
+
+void ZRootScene::setNextWindow(ZWindow* next, bool fade, bool removeOutgoing) {
+    next->setEnableAnimaInOut(fade);
+    ZWindow* outgoing = std::exchange(m_current, next);
+    m_mask->maskWithInOut(next, outgoing, removeOutgoing);
+}
+
+void ZRootScene::dissmisWindow(ZWindow* window, bool fade) {
+    stopAIV();
+    if (window != m_current) {
+        removeAtOnce(window);
+    } else if (const auto below = windowsBelow(window); !below.empty()) {
+        setNextWindow(below.front(), fade, true);
+    } else if (m_gameLayer->getChildCount() == 0) {
+        director().replaceScene(PopLayer::scene(kLeaveSeconds));
+    } else if (window != m_gameLayer) {
+        setNextWindow(m_gameLayer, fade, true);
+    }
+}
+
+void ZRootScene::removeAtOnce(ZWindow* window) {
+    // Callers dismiss themselves and then go on.
+    autorelease(Ref(window))->removeFromParent();
+    const ZWindow* top = m_current;
+    ZWindow* behind = top && top->isDialog() ? findOwnerOf(top) : nullptr;
+    if (behind) {
+        behind->setVisible(true);
+    }
+    if (behind != m_gameLayer && top != m_gameLayer) {
+        m_gameLayer->setVisible(false);
+    }
+}
+
+void ZRootScene::dissmisAllWinodw(bool fade) {
+    stopAIV();
+    if (m_stack->getChildCount() == 0) {
+        return;
+    }
+    for (const auto& window : m_stack->getChildren()) {
+        autorelease(window);
+    }
+    m_stack->removeAllChildren();
+    m_current = nullptr;
+    if (m_gameLayer->getChildCount() > 0) {
+        setNextWindow(m_gameLayer, fade, false);
+    }
+}
+
+std::vector<ZWindow*> ZRootScene::windowsBelow(const ZWindow* window) const {
+    std::vector<ZWindow*> below;
+    if (window->getParent() == m_stack) {
+        for (int i = 0; m_stack->childAt(i) != window; ++i) {
+            if (auto* other = m_stack->childAt<ZWindow>(i); other && !m_mask->isRemoving(other)) {
+                below.insert(below.begin(), other);
+            }
+        }
+    }
+    return below;
+}
+
+ZWindow* ZRootScene::findOwnerOf(const ZWindow* window) const {
+    if (window->getParent() != m_stack) {
+        return nullptr;
+    }
+    const auto below = windowsBelow(window);
+    const auto owner = std::ranges::find_if(below, [](const ZWindow* other) { return !other->isDialog(); });
+    return owner != below.end() ? *owner : m_gameLayer;
+}
+
+ZWindow* ZRootScene::currentWindowByType(std::string_view className) const {
+    for (const ZWindow* layer : {m_stack, m_gameLayer}) {
+        for (int i = layer->getChildCount() - 1; i >= 0; --i) {
+            if (auto* window = layer->childAt<ZWindow>(i); window && window->getClass() == className) {
+                return window;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool ZRootScene::isChangingWindows() const {
+    return m_mask->hasRequests();
+}
+
+void ZRootScene::startAIV() {
+    m_busyIndicator->setVisible(true);
+}
+
+void ZRootScene::stopAIV() {
+    m_busyIndicator->setVisible(false);
+}
+
+void ZRootScene::onEnter() {
+    s_pCurrentScene = this;
+    setRunning(true);
+    if (const Ref<ZWindow> window = m_current.get()) {
+        window->onEnter();
+    }
+}
+
+void ZRootScene::onEnterTransitionDidFinish() {
+    if (const Ref<ZWindow> window = m_current.get()) {
+        window->onEnterTransitionDidFinish();
+    }
+}
+
+void ZRootScene::onExitTransitionDidStart() {
+    if (const Ref<ZWindow> window = m_current.get()) {
+        window->onExitTransitionDidStart();
+    }
+}
+
+void ZRootScene::onExit() {
+    setRunning(false);
+    if (const Ref<ZWindow> window = m_current.get()) {
+        window->onExit();
+    }
+}
+
+void ZRootScene::visit(const Affine& parentToWorld) {
+    m_mask->beginMask();
+    Scene::visit(parentToWorld);
+}
+
+} // namespace game

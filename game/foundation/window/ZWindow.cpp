@@ -1,0 +1,133 @@
+#include "game/foundation/window/ZWindow.h"
+
+#include "game/foundation/dialogs/ZMessageBox.h"
+#include "game/foundation/manager/Sounds.h"
+#include "game/foundation/manager/ZGameManager.h"
+#include "game/foundation/net/ZDataCenter.h"
+#include "game/foundation/tween/CallFunc.h"
+#include "game/foundation/window/ZRootScene.h"
+#include "platform/actions/Actions.h"
+
+namespace game {
+
+void ZWindow::init() {
+    ZRootLayer::init();
+    setTouchEnabled(true);
+}
+
+Node* ZWindow::load(std::string_view layout, std::initializer_list<std::string_view> sheets) {
+    for (const std::string_view sheet : sheets) {
+        m_sheets.add(sheet);
+    }
+    Node* root = layout.empty() ? nullptr : readNodeGraphFromFile(layout, false);
+    localiseLayout(root);
+    return root;
+}
+
+void ZWindow::presentRootLayer(bool fade) {
+    ZRootScene::current()->presentWindow(this, fade);
+}
+
+void ZWindow::replaceRootLayer(bool fade) {
+    ZRootScene::current()->replaceWindow(this, fade);
+}
+
+void ZWindow::dismissRootLayer(bool fade) {
+    ZRootScene::current()->dissmisWindow(this, fade);
+}
+
+void ZWindow::dismissAllLayers(bool fade) {
+    ZRootScene::current()->dissmisAllWinodw(fade);
+}
+
+void ZWindow::dismissLater(bool fade, float delay) {
+    ZRootScene::current()->getTopLayer()->runAction(
+        act::sequence(act::delay(delay), ZCallFuncI::create(this, &ZWindow::dismissRootLayer, fade)));
+}
+
+bool ZWindow::isDialog() const {
+    return dynamic_cast<const ZDialog*>(this) != nullptr;
+}
+
+ZRootScene* ZWindow::scene() const {
+    return findAncestor<ZRootScene>();
+}
+
+ZWindow* ZWindow::current() {
+    return ZRootScene::current()->getCurrentWindow();
+}
+
+void ZWindow::post(Ref<ZDataRequest> request) {
+    ZDataCenter::post(request);
+}
+
+void ZWindow::post(ActionId action, const Params& params) {
+    post(ZDataRequest::create(action, params, true, true));
+}
+
+void ZWindow::startAIV() {
+    ZRootScene::current()->startAIV();
+}
+
+void ZWindow::stopAIV() {
+    ZRootScene::current()->stopAIV();
+}
+
+void ZWindow::messageBox(std::string_view text) {
+    ZMessageBox::show(text);
+}
+
+void ZWindow::playButtonSound() {
+    playSoundById(sounds::kButton);
+}
+
+void ZWindow::playSoundById(int id) {
+    ZGameManager::getInstance()->playSoundEffect(id, false);
+}
+
+void ZWindow::onBackClick() {
+    playButtonSound();
+    dismissRootLayer(true);
+}
+
+void ZWindow::onCloseClick() {
+    playButtonSound();
+    dismissAllLayers(false);
+}
+
+void ZWindow::onEnter() {
+    Layer::onEnter();
+    onEnterForeground();
+    willMoveToWindow(getParent());
+}
+
+void ZWindow::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    didMoveToWindow(getParent());
+}
+
+void ZWindow::onExitTransitionDidStart() {
+    Layer::onExitTransitionDidStart();
+    willMoveToWindow(nullptr);
+}
+
+void ZWindow::onExit() {
+    Layer::onExit();
+    onEnterBackground();
+    didMoveToWindow(nullptr);
+}
+
+void ZDialog::presentRootLayer(bool) {
+    ZRootScene::current()->presentDialog(this);
+}
+
+void ZDialog::dismissRootLayer(bool) {
+    ZRootScene::current()->dissmisDialog(this);
+}
+
+ZWindow* ZDialog::getOwnner() const {
+    const ZRootScene* root = scene();
+    return root ? root->findOwnerOf(this) : nullptr;
+}
+
+} // namespace game
