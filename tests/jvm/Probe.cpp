@@ -4,6 +4,7 @@
 #include "Classes/data/Params.h"
 #include "Classes/net/RunframeMethods.h"
 #include "Classes/net/ZNetManager.h"
+#include "game/foundation/manager/CrossDelegate.h"
 #include "jni/runframe/Renderer.h"
 #include "jni/runframe/ThreadAttachment.h"
 #include "platform/core/Log.h"
@@ -88,6 +89,11 @@ JNIEXPORT void JNICALL Java_com_zolta_runframe_Contract_callEveryMethod(JNIEnv*,
     } else {
         callEveryMethod();
     }
+}
+
+JNIEXPORT void JNICALL Java_com_zolta_runframe_Contract_sendGameCommands(JNIEnv*, jclass) {
+    state().game.note("{}", game::CrossDelegate::HasUnreadNews());
+    state().game.note("{}", game::CrossDelegate::GetDateOnlyString(5));
 }
 
 JNIEXPORT void JNICALL Java_com_zolta_runframe_Contract_callWhatIsMissing(JNIEnv*, jclass) {

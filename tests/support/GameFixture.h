@@ -14,7 +14,7 @@ class GameTest : public PlayTest {
 protected:
     static game::ZGameManager& manager() { return *game::ZGameManager::getInstance(); }
 
-    void passSplash() { play("until logged \"commands/1019\""); }
+    void passSplash() { play("until sent commands/1019"); }
 
     /// Past the log-in window, whatever that asks, and with the calls so far forgotten.
     void logIn() {

@@ -2,6 +2,7 @@
 
 #include "game/foundation/Screens.h"
 #include "game/foundation/config/PlayerTables.h"
+#include "game/foundation/manager/AdvertiseDelegate.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "platform/core/Notifications.h"
 
@@ -45,6 +46,7 @@ void readMember(DataView member, ZPlayer& player) {
     player.setStatus(member["Status"].asInt());
     player.setVIP(member["VIP"].asInt());
     player.setHasRename(member["Rename"].asInt());
+    AdvertiseDelegate::RequestLineFriendsList(false);
 }
 
 void readDecks(DataView info, ZUserBag& bag) {

@@ -1,5 +1,6 @@
 package com.zolta.runframe;
 
+import com.games.tovra.ux.CrossDelegate;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
@@ -10,6 +11,7 @@ final class Contract {
     private static native boolean prepare(int width, int height);
     private static native void logIn();
     private static native void callEveryMethod(boolean onNewThread);
+    private static native void sendGameCommands();
     private static native void callWhatIsMissing();
     private static native int countLeaks(int rounds);
     private static native String takeNotes();
@@ -22,6 +24,7 @@ final class Contract {
         logInAndAnswer();
         callTheOtherNatives(Path.of(folders[1]));
         resolveEverySignature();
+        useTheGamesChannel();
         surviveFailures();
         expect(countLeaks(10_000), 0);
     }
@@ -97,6 +100,20 @@ final class Contract {
             expect(Runframe.lastTarget, -0x123456789L);
             expect(takeNotes(), "1|42|true|true|null|{}||1.4.0");
         }
+    }
+
+    private static void useTheGamesChannel() throws InterruptedException {
+        sendGameCommands();
+        expect(CrossDelegate.lastCall, "1010{\"Format\":\"yyyy-MM-dd\",\"Time\":5}");
+        expect(takeNotes(), "false|๒๕๖๗ 😀");
+
+        String[] answer = new String[1];
+        Thread chat = new Thread(() -> answer[0] = CrossDelegate.invokeNative(2011, null));
+        chat.start();
+        chat.join();
+        expect(answer[0].replaceAll("\\s", ""), "{\"HasLogin\":0}");
+        expect(CrossDelegate.invokeNative(2002, "{\"LdLayer\":99}").replaceAll("\\s", ""), "{\"LayerName\":\"\"}");
+        expect(CrossDelegate.invokeNative(7, "{}"), null);
     }
 
     private static void surviveFailures() {
