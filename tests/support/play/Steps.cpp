@@ -86,12 +86,13 @@ Point awaitPlace(Session& session, const std::string& word) {
     const Target target(word);
     const double giveUp = session.getTime() + kStandstillSeconds;
     engine::Ref<Node> node = awaitNode(session, target);
-    for (bool isStill = false; !isStill && session.getTime() < giveUp;) {
+    // One frame is not enough: an action does not move in its first.
+    for (int stillFrames = 0; stillFrames < 2 && session.getTime() < giveUp;) {
         const engine::Rect before = node->getWorldBox();
         const bool isFlat = !node->nodeToWorldTransform().inverse();
         session.runFrame();
         node = awaitNode(session, target);
-        isStill = !isFlat && node->getWorldBox() == before && findTouchPoint(*node);
+        stillFrames = !isFlat && node->getWorldBox() == before && findTouchPoint(*node) ? stillFrames + 1 : 0;
     }
     const auto place = findTouchPoint(*node);
     if (!place) {
