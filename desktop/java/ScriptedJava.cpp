@@ -63,6 +63,9 @@ void ScriptedJava::later(const std::string& key, Task task, int frames) {
 }
 
 void ScriptedJava::deliver(int action, std::string text, std::int64_t target, int frames) {
+    if (m_interference) {
+        m_interference(text, frames);
+    }
     const Task receive = [=] { zolta::natives::dataReceived(action, text, target); };
     later(
         std::to_string(action), [this, receive] { m_thread.run(receive); }, frames);

@@ -22,6 +22,8 @@ public:
     using Method = std::function<engine::JavaValue(Arguments)>;
     using Task = std::function<void()>;
     using Observer = std::function<void(const std::string& key, const Json::Value& request)>;
+    /// May change a message of the server, and the frames that it takes.
+    using Interference = std::function<void(std::string& text, int& frames)>;
 
     /// An answer is never there at once, so that screens really pass through their waiting states.
     static constexpr int kLatencyFrames = 2;
@@ -44,6 +46,7 @@ public:
     void later(const std::string& key, Task task, int frames = kLatencyFrames);
     /// Hands a message of the server to the library, from the Java thread. Target 0 is none.
     void deliver(int action, std::string text, std::int64_t target, int frames = kLatencyFrames);
+    void setInterference(Interference interference) { m_interference = std::move(interference); }
     /// Keeps the answers to `key` back until they are released.
     void hold(const std::string& key) { m_heldKeys.insert(key); }
     void release(const std::string& key) { m_heldKeys.erase(key); }
@@ -63,6 +66,7 @@ private:
     std::map<std::string, Method> m_methods;
     ReplyBook m_replies;
     Observer m_observer;
+    Interference m_interference;
     std::vector<Answer> m_answers;
     std::set<std::string> m_heldKeys;
     std::int64_t m_frame = 0;

@@ -9,6 +9,8 @@
 namespace test::playing {
 namespace {
 
+/// Under damage a script goes on past failed steps, until it has plainly lost its way.
+constexpr int kToleratedSteps = 8;
 constexpr std::size_t kReportedLines = 25;
 constexpr std::size_t kReportedLineLength = 240;
 
@@ -21,6 +23,7 @@ std::string_view firstLine(std::string_view text) {
 Driver::Driver(const Options& options, std::string name) : m_name(std::move(name)), m_session(options) {}
 
 std::optional<Failure> Driver::run(const std::vector<Step>& steps) {
+    int failedSteps = 0;
     for (const Step& step : steps) {
         m_session.getJournal().note(fmt::format("{:.2f} s > {}", m_session.getTime(), firstLine(step.text)));
         setCrashHeadline(fmt::format("{}: error: {}\n  the game crashed (c++filt makes the stack readable)\n",
@@ -29,7 +32,12 @@ std::optional<Failure> Driver::run(const std::vector<Step>& steps) {
             runStep(m_session, step);
             m_session.checkContent();
         } catch (const desktop::Mistake& mistake) {
-            return describeFailure(step, mistake.what());
+            if (!m_session.isDamaging()) {
+                return describeFailure(step, mistake.what());
+            }
+            if (++failedSteps == kToleratedSteps) {
+                break;
+            }
         }
     }
     setCrashHeadline({});
@@ -37,6 +45,9 @@ std::optional<Failure> Driver::run(const std::vector<Step>& steps) {
 }
 
 std::optional<Failure> Driver::finish() {
+    if (m_session.isDamaging()) {
+        return std::nullopt;
+    }
     if (const auto unused = m_session.getJava().getReplies().getUnused(); !unused.empty()) {
         return describeFailure({"reply", unused.front(), {}}, "no request ever asked for this reply");
     }

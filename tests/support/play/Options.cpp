@@ -20,7 +20,9 @@ void Options::addFlagsTo(CLI::App& app) {
         startTime = timegm(&time);
     };
     device.addFlagsTo(app);
-    app.add_option("--seed", seed, "Varies the game's luck (0)");
+    app.add_option("--seed", seed, "Varies the game's luck, the damage and the monkey (0)");
+    app.add_flag_callback(
+        "--damage", [this] { isDamaging = true; }, "Damages replies; only a crash or a hang is then a failure");
     app.add_option_function<std::string>("--time", setTime, "When the run starts, in UTC (2024-03-06T12:00)");
     app.add_option("--shots", shotFolder, "Where pictures go (shots/ in the build folder)")->type_name("DIR");
     app.add_flag_callback(

@@ -13,6 +13,7 @@ struct Options {
     /// In seconds since 1970; a Wednesday noon on which no festival falls.
     std::int64_t startTime = 1709726400;
     std::string shotFolder;
+    bool isDamaging = false;
     bool isVerbose = false;
 
     void addFlagsTo(CLI::App& app);

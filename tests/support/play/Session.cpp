@@ -8,10 +8,12 @@
 #include "platform/render/GlContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Director.h"
+#include "tests/support/play/Damage.h"
 #include "tests/support/play/Screen.h"
 
 #include <cstdlib>
 #include <thread>
+#include <unistd.h>
 
 namespace test::playing {
 namespace {
@@ -29,6 +31,12 @@ constexpr int kDragFrames = 10;
 constexpr double kRestAfterDrag = 0.3;
 /// In real time, unlike every other limit here.
 constexpr std::chrono::seconds kLongestBackgroundWork(60);
+
+/// Ends the process when a single frame never does.
+struct Watchdog {
+    Watchdog() { alarm(2 * kLongestBackgroundWork.count()); }
+    ~Watchdog() { alarm(0); }
+};
 
 std::string describeClaimants() {
     std::vector<std::string> claimants;
@@ -54,6 +62,16 @@ Session::Session(const Options& options)
     engine::Random::setSalt(options.seed);
     getJava().setObserver(
         [this](const std::string& key, const Json::Value& request) { m_journal.noteCall(key, request); });
+    getJava().setInterference([this](std::string& text, int& frames) {
+        frames += m_longestLateness > 0 ? m_dice.below(m_longestLateness) : 0;
+        if (isDamaging()) {
+            text = damage(text, m_dice);
+        }
+    });
+    if (isDamaging()) {
+        // A damaged id names a picture or a text that does not exist.
+        m_journal.allowMistake("");
+    }
 
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     audio.disableOutput();
@@ -95,6 +113,7 @@ void Session::launch() {
 
 void Session::runFrame(std::optional<double> seconds) {
     launch();
+    const Watchdog watchdog;
     finishBackgroundWork();
     advanceClock(seconds.value_or(renderer::getFrameInterval()));
     const bool goesOn = m_device.runFrame();
@@ -155,12 +174,14 @@ void Session::touch(TouchPhase phase, Point place) {
     renderer::touch(phase, 0, pixel.x, pixel.y);
 }
 
-void Session::tap(Point place, double holdSeconds) {
+bool Session::tap(Point place, double holdSeconds) {
     touch(TouchPhase::Began, place);
+    const bool isTaken = !engine::touches().getClaimants(0).empty();
     m_journal.note(fmt::format("the touch at {:.0f},{:.0f} went to {}", place.x, place.y, describeClaimants()));
     runFrame();
     wait(holdSeconds);
     touch(TouchPhase::Ended, place);
+    return isTaken;
 }
 
 void Session::drag(Point from, Point to, bool restsBeforeLifting) {

@@ -5,6 +5,7 @@
 #include "jni/runframe/Renderer.h"
 #include "platform/core/Clock.h"
 #include "tests/support/Paths.h"
+#include "tests/support/play/Dice.h"
 #include "tests/support/play/Journal.h"
 #include "tests/support/play/Options.h"
 
@@ -36,8 +37,8 @@ public:
     void settle();
     static bool isTakingTouches();
 
-    /// Places are in points.
-    void tap(engine::Point place, double holdSeconds = 0);
+    /// Places are in points. True when something took the touch.
+    bool tap(engine::Point place, double holdSeconds = 0);
     /// A finger that lifts without resting flings what it drags.
     void drag(engine::Point from, engine::Point to, bool restsBeforeLifting);
     void goAway(double seconds);
@@ -51,6 +52,10 @@ public:
     desktop::Device& getDevice() { return m_device; }
     desktop::ScriptedJava& getJava() { return m_device.getJava(); }
     Journal& getJournal() { return m_journal; }
+    Dice& getDice() { return m_dice; }
+    bool isDamaging() const { return m_options.isDamaging; }
+    /// Each reply takes up to so many frames longer.
+    void setLongestLateness(int frames) { m_longestLateness = frames; }
 
 private:
     desktop::Options makeDeviceOptions() const;
@@ -59,6 +64,8 @@ private:
     void finishBackgroundWork();
 
     const Options m_options;
+    Dice m_dice{m_options.seed};
+    int m_longestLateness = 0;
     Journal m_journal;
     TempDir m_dataFolder;
     desktop::Device m_device;

@@ -6,6 +6,7 @@
 #include "platform/controls/TextField.h"
 #include "platform/text/Utf8.h"
 #include "tests/support/play/Conditions.h"
+#include "tests/support/play/Monkey.h"
 #include "tests/support/play/Screen.h"
 #include "tests/support/play/Target.h"
 
@@ -237,6 +238,7 @@ const std::map<std::string, Verb> kVerbs{
     {"key", {Kind::Input, key}},
     {"away", {Kind::Input, [](Context& step) { step.session.goAway(step.words.takeNumber("the time")); }}},
     {"lose-context", {Kind::Input, [](Context& step) { step.session.loseContext(); }}},
+    {"monkey", {Kind::Input, [](Context& step) { playAtRandom(step.session, step.words.takeInt("the moves")); }}},
     {"reply", {Kind::Preparation, reply}},
     {"hold", {Kind::Preparation, [](Context& step) { step.session.getJava().hold(step.words.take("the action id")); }}},
     {"release", {Kind::Input, [](Context& step) { step.session.getJava().release(step.words.take("the action id")); }}},
