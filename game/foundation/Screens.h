@@ -14,6 +14,40 @@ class ZWindow;
 
 namespace screens {
 
+/// The windows that the city and its menu open.
+enum class Screen {
+    ChapterMap, ///< Behind the loading screen.
+    Strengthening,
+    WeeklyBattles,
+    HeavenTower, ///< Behind the loading screen.
+    Temple,
+    HellTower,
+    Awakening,
+    FourSymbols,
+    Dungeons,
+    Guild,
+    Fragments, ///< The exchange window, at the card fragments.
+    Colosseum,
+    Activities,
+    RewardCentre,
+    Assistant, ///< Without a fade.
+    BossInvasion,
+    GhostHunt,
+    LineFriends,
+    PlayerInfo,
+    CardHandbook,
+    MagicHandbook,
+    Achievements,
+    Replays, ///< Of all battle types.
+    CardSale,
+    MagicSale,
+    Mail,
+    Settings,
+};
+
+/// False when this build lacks the window.
+bool open(Screen screen);
+
 // From the player's model, which knows no window
 
 void showLevelUp(int level);
@@ -30,12 +64,14 @@ void openDeck(ZPlayer* player = nullptr);
 
 // Account, hub and social
 
-/// These three are built but not shown, and null in a build without them. The log-in window is a `LoginScreen`.
+/// These three are built but not shown. The log-in window is a `LoginScreen`.
 Ref<ZWindow> createLoginWindow();
 Ref<ZWindow> createUpdateWindow();
 Ref<ZWindow> createMainCity();
 bool isChristmasDay();
 bool isNewYearDay();
+/// The daily check-in, with today's place in its table.
+void showCheckIn(int dayIndex);
 
 /// The friends window as the chat opens it: of type 3, without a fade.
 void openFriendsFromChat();

@@ -1,0 +1,75 @@
+#include "game/foundation/Screens.h"
+#include "game/foundation/window/Build.h"
+#include "game/screens/NotAvailable.h"
+
+namespace game::screens {
+namespace {
+
+bool missing(std::string_view screen) {
+    notAvailable(screen);
+    return false;
+}
+
+} // namespace
+
+bool open(Screen screen) {
+    switch (screen) {
+    case Screen::ChapterMap:
+        return missing("The campaign");
+    case Screen::Strengthening:
+        return missing("The forge");
+    case Screen::WeeklyBattles:
+        return missing("The arena");
+    case Screen::HeavenTower:
+        return missing("The heaven tower");
+    case Screen::Temple:
+        return missing("The temple");
+    case Screen::HellTower:
+        return missing("The hell tower");
+    case Screen::Awakening:
+        return missing("The awakening window");
+    case Screen::FourSymbols:
+        return missing("The four symbols window");
+    case Screen::Dungeons:
+        return missing("The dungeon list");
+    case Screen::Guild:
+        return missing("The guild");
+    case Screen::Fragments:
+        return missing("The fragment exchange");
+    case Screen::Colosseum:
+        return missing("The colosseum");
+    case Screen::Activities:
+        return missing("The activities window");
+    case Screen::RewardCentre:
+        return missing("The reward centre");
+    case Screen::Assistant:
+        return missing("The daily assistant");
+    case Screen::BossInvasion:
+        return missing("The boss invasion");
+    case Screen::GhostHunt:
+        return missing("The ghost hunt");
+    case Screen::LineFriends:
+        return missing("The messenger friend window");
+    case Screen::PlayerInfo:
+        return missing("The player's profile");
+    case Screen::CardHandbook:
+        return missing("The card handbook");
+    case Screen::MagicHandbook:
+        return missing("The magic handbook");
+    case Screen::Achievements:
+        return missing("The achievement list");
+    case Screen::Replays:
+        return missing("The replay list");
+    case Screen::CardSale:
+        return missing("The card sale");
+    case Screen::MagicSale:
+        return missing("The magic sale");
+    case Screen::Mail:
+        return missing("The mail window");
+    case Screen::Settings:
+        return missing("The settings window");
+    }
+    return false;
+}
+
+} // namespace game::screens
