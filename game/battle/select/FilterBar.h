@@ -31,8 +31,9 @@ public:
     Node* getMenuLayer() const { return m_pLayerSelect; }
 
 private:
+    bool hasMenus() const { return m_mask && m_starOptions && m_sortOptions; }
     void dressMenus(const Node& layoutRoot);
-    void showRace(int race);
+    void showRace(int chosen);
     void showStars(int stars);
     void showOrder(SortOrder order);
 

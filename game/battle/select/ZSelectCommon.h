@@ -8,6 +8,7 @@
 
 namespace game {
 
+class GuideScript;
 class SelectSlot;
 class ZTableViewCell;
 
@@ -53,6 +54,9 @@ protected:
     ZUserObject* findObject(int uid) const { return findOwned(*m_bag, m_cellType, uid); }
     /// The cell for that place, loaded with its card or magic but not yet drawn. Beyond the list it is hidden.
     ListCell takeCell(ZTableView& table, int index);
+
+    /// Adds a guide step that waits for a tap on a list cell, whose detail button is first taken out of the way.
+    static GuideScript& guideToCell(GuideScript& script, int step, const SelectSlot& cell, Node* target);
 
     float cellHeightForTable(ZTableView*) override;
     Ref<Node> tableCellAtIndex(ZTableView* table, int index) override;
