@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kWhen = "when";
 constexpr const char* kReply = "reply";
 constexpr const char* kSequence = "sequence";
+constexpr std::string_view kParameter = "$request.";
 constexpr std::string_view kFragmentFolder = "shared/";
 
 void checkCaseForm(const Json::Value& choice, const JsonSource& source) {
@@ -80,7 +81,7 @@ void ReplyBook::checkFiles() {
 
 std::optional<std::string> ReplyBook::choose(const JsonSource& source, const Json::Value& request) {
     if (!source.getRoot().isArray()) {
-        return toText(source.getRoot(), source);
+        return toText(source.getRoot(), source, request);
     }
     for (const Json::Value& choice : source.getRoot()) {
         checkCaseForm(choice, source);
@@ -88,21 +89,26 @@ std::optional<std::string> ReplyBook::choose(const JsonSource& source, const Jso
             continue;
         }
         if (choice.isMember(kReply)) {
-            return toText(choice[kReply], source);
+            return toText(choice[kReply], source, request);
         }
         const Json::Value& sequence = choice[kSequence];
-        return toText(sequence[std::min(m_sequencePositions[&sequence]++, sequence.size() - 1)], source);
+        return toText(sequence[std::min(m_sequencePositions[&sequence]++, sequence.size() - 1)], source, request);
     }
     return std::nullopt;
 }
 
-std::string ReplyBook::toText(const Json::Value& reply, const JsonSource& source) {
+std::string ReplyBook::toText(const Json::Value& reply, const JsonSource& source, const Json::Value& request) {
     if (reply.isNull()) {
         return {};
     }
-    const Json::Value expanded = m_sets.expand(reply, source);
+    Json::Value expanded = m_sets.expand(reply, source);
     if (!expanded.isObject()) {
         source.fail(reply, "a reply is an object, or null for no answer");
+    }
+    for (Json::Value& value : expanded) {
+        if (value.isString() && value.asString().starts_with(kParameter)) {
+            value = request.isObject() ? request[value.asString().substr(kParameter.size())] : Json::Value();
+        }
     }
     return toOneLine(expanded);
 }

@@ -33,7 +33,7 @@ public:
 
 private:
     std::optional<std::string> choose(const JsonSource& source, const Json::Value& request);
-    std::string toText(const Json::Value& reply, const JsonSource& source);
+    std::string toText(const Json::Value& reply, const JsonSource& source, const Json::Value& request = {});
     void check(const JsonSource& source);
     const JsonSource* keep(JsonSource reply);
 

@@ -48,19 +48,21 @@ enum class Screen {
 /// False when this build lacks the window.
 bool open(Screen screen);
 
-// From the player's model, which knows no window
-
-void showLevelUp(int level);
-/// Hands the guide the server's list of passed guides.
-void readGuideLog(DataView guideIds);
-bool isGuideStepPassed(int guide, int step);
-
 // Cards
 
 /// Makes the battle controller, which listens for battles from then on.
 void prepareBattles();
 /// The deck overview of that player, or of the current one.
 void openDeck(ZPlayer* player = nullptr);
+/// The details of an item of the catalogue: at level 0, without a delegate or buttons.
+void showCardDetail(int cardId);
+void showMagicDetail(int magicId);
+
+/// For the first-start sequence. The last two do nothing unless the battle controller holds a window, which is
+/// dismissed with a fade but no animation of its own, or has its exit hook run.
+void startBossBattle(DataView reply);
+void dismissBattleWindow();
+void exitBattleWindow();
 
 // Account, hub and social
 

@@ -7,6 +7,26 @@ void openDeck(ZPlayer*) {
     notAvailable("The deck overview");
 }
 
+void showCardDetail(int) {
+    notAvailable("The card's details");
+}
+
+void showMagicDetail(int) {
+    notAvailable("The magic's details");
+}
+
+void startBossBattle(DataView) {
+    notAvailable("The battle controller");
+}
+
+void dismissBattleWindow() {
+    notAvailable("The battle controller");
+}
+
+void exitBattleWindow() {
+    notAvailable("The battle controller");
+}
+
 void prepareBattles() {
     notAvailable("The battle controller");
 }

@@ -35,7 +35,7 @@ enum class PropertyId : std::uint8_t {
     Anchor,           ///< asPoint
     Position,         ///< asPosition(parent)
     Flip,             ///< asFlag(0) for x, asFlag(1) for y
-    BlendFunc,        ///< the text is "add", "multiply" or "screen"
+    BlendFunc,        ///< the text is "add", "multiply", "screen" or "erase"
     Color,            ///< asColor; a button's normal title colour
     HighlightedColor, ///< asColor
     DisabledColor,    ///< asColor

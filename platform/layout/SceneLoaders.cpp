@@ -17,6 +17,8 @@ bool applyBlend(Blendable& target, std::string_view mode, Texture* texture) {
         target.setBlendFunc({BlendFactor::DstColor, BlendFactor::OneMinusSrcAlpha});
     } else if (mode == "screen") {
         target.setBlendFunc({BlendFactor::One, BlendFactor::OneMinusSrcColor});
+    } else if (mode == "erase") {
+        target.setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
     } else {
         return false;
     }

@@ -1,7 +1,9 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 
+#include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/text/ZLanguage.h"
 #include "game/foundation/tween/ZAnimaCommand.h"
+#include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/TouchPriority.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/Button.h"
@@ -22,14 +24,6 @@ struct BoxQueue {
 
 BoxQueue& queue() {
     return immortal<BoxQueue>();
-}
-
-void setButtonTitle(Button* button, std::string_view title) {
-    if (button) {
-        for (const ControlState state : kControlStates) {
-            button->setTitleForState(title, state);
-        }
-    }
 }
 
 Ref<CallAction> whileAlive(Trackable* asker, std::function<void()> call) {
@@ -93,6 +87,8 @@ void ZMessageBox::init(std::string_view text, std::string_view title, Buttons bu
     m_delegate = delegate;
     m_mode = mode;
     m_message = text;
+    startGuide(this, {kEnergyGuide, 6, isGuidePassed(kEnergyGuide, 5),
+                      [this](GuideScript& script) { script.click(6, m_pBtnOk).remove(); }});
 
     for (const auto& [button, hiddenBy] : {std::pair{m_pBtnOk, Buttons::Cancel}, {m_pBtnCancel, Buttons::Ok}}) {
         if (!button) {
@@ -148,12 +144,18 @@ void ZMessageBox::showAction(Node* node) {
     }
 }
 
+void ZMessageBox::hide() {
+    if (m_pActionNode && !std::exchange(m_hiding, true)) {
+        m_pActionNode->runAction(act::sequence(act::moveBy(0.2F, {0, 200}), act::call([this] { onOkClick(); })));
+    }
+}
+
 void ZMessageBox::setOkButonTitle(std::string_view title) {
-    setButtonTitle(m_pBtnOk, title);
+    ZUIHelper::setButtonString(title, m_pBtnOk);
 }
 
 void ZMessageBox::setCancelButonTitle(std::string_view title) {
-    setButtonTitle(m_pBtnCancel, title);
+    ZUIHelper::setButtonString(title, m_pBtnCancel);
 }
 
 void ZMessageBox::answer(bool ok) {

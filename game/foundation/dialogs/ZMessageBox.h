@@ -72,6 +72,8 @@ public:
 protected:
     /// The pop-in.
     virtual void showAction(Node* node);
+    /// For a box without buttons: slides it up and then answers OK.
+    void hide();
 
     /// A subclass's layout may lack any of these.
     Label* m_pLabelMessage = nullptr;
@@ -80,15 +82,16 @@ protected:
     Node* m_pActionNode = nullptr;
     Mode m_mode = Mode::Now;
     bool m_waitsForFree = false;
+    Ref<CallAction> m_okCall;
 
 private:
     void answer(bool ok);
 
     std::string m_message;
     Weak<ZMessageDelegate> m_delegate;
-    Ref<CallAction> m_okCall;
     Ref<CallAction> m_cancelCall;
     bool m_clicked = false;
+    bool m_hiding = false;
 };
 
 } // namespace game

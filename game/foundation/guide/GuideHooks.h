@@ -20,6 +20,9 @@ class ZGuideTipBoxDelegate;
 class ZNewbieGuide;
 struct ZGuideTipBox;
 
+/// It begins on any screen that sells energy, and goes on in the message box that asks.
+inline constexpr int kEnergyGuide = 214;
+
 bool isGuidePassed(int guide);
 /// Steps are known only of the guide that ran last; any other is passed as a whole or not at all.
 bool isGuidePassed(int guide, int step);
@@ -52,6 +55,7 @@ public:
     /// The same with a hole and an arrow.
     GuideScript& arrow(int step, Node* node, Size margin = kTipMargin);
 
+    /// For an overlay that is showing.
     void runOn(ZNewbieGuide& overlay) const;
 
 private:

@@ -32,7 +32,7 @@ struct ZGuideArrow {
     static ZGuideTipBox create(Size size, Point world) { return {ZGuideTipBox::Kind::Arrow, size, world}; }
 };
 
-/// The tip boxes of a step: a chat's by line, a click's under the key 0.
+/// The tip boxes of a step: a chat's by line, a click's under one key.
 class ZGuideTipBoxDelegate {
 public:
     void addTipBox(int key, const ZGuideTipBox& box) { m_tipBoxes[key].push_back(box); }
@@ -92,6 +92,8 @@ private:
 /// Ends with a touch on its node, which it leaves to the real control. It swallows all others.
 class ZGuideClick : public ZNewbieAction, public ZGuideTipBoxDelegate {
 public:
+    static constexpr int kTipKey = 0;
+
     /// A step whose node is missing or goes away ends by itself, as it would lock the screen for good.
     ZGuideClick(int step, Node* node, Size margin) : ZNewbieAction(step), m_node(node), m_margin(margin) {}
 
@@ -105,7 +107,7 @@ private:
     Size m_margin;
 };
 
-/// Claims a step's reward from the server, and shows it when the reply comes.
+/// Claims a step's reward from the server, and shows it when the reply comes. A refusal ends the step without it.
 class ZGuideReward : public ZNewbieAction, public Listener {
 public:
     explicit ZGuideReward(int step);
@@ -113,12 +115,13 @@ public:
     void startWithTarget(Node* target) override;
 
 private:
-    void takeReply(DataView reply);
+    void takeReply(ZDataRequest& request);
+    void showReward() const;
     void finish();
 
     int m_guide = 0;
-    /// The guide for which the server confirmed this step before the action started.
-    int m_confirmedGuide = 0;
+    /// The guide for which a reply about the first step came before the action started: logging that step reports it.
+    int m_answeredGuide = 0;
 };
 
 } // namespace game

@@ -75,19 +75,25 @@ public:
     /// Dims everything but these places.
     void uncover(std::span<const ZGuideTipBox> boxes);
 
+    void onEnter() override;
     void onAnimaEnd(ZAnimaCommand* command) override;
     bool touchBegan(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
 
 protected:
+    /// Drops the steps and fades out.
     void fadeAway(double seconds);
+    virtual void onFadedOut() { removeFromParent(); }
 
     Node* m_pChatDlg = nullptr;
     Label* m_pChatText = nullptr;
 
 private:
+    enum Fade : AnimaFlag { FadeIn, FadeOut };
+
     ZNewbieAction* getRunningStep() const;
-    void start(Ref<Action> action);
+    void start(const Ref<Action>& action);
+    void playFade(Fade fade, double seconds);
     void drawHole(const ZGuideTipBox& box);
     void drawFrame(const ZGuideTipBox& box);
     void onSkipClick();
@@ -104,6 +110,8 @@ private:
     Ref<RenderTexture> m_dimming;
     std::deque<Ref<Action>> m_queue;
     Weak<ZNewbieGuideDelegate> m_endDelegate;
+    /// The latest fade. One that an earlier guide left running must not end this guide.
+    Weak<ZAnimaCommand> m_fade;
 };
 
 } // namespace game

@@ -13,13 +13,12 @@ namespace game {
 
 class ZRichSprite;
 
-/// The cell is 70 by 80 points: an icon of 56 around (35, 48), and the name below it. Nothing that is set shows before
+/// The cell is 70 by 80 points: a frame of 60 around (35, 48), and the name below it. Nothing that is set shows before
 /// `resetUI`.
 class ZHandBookCell : public ZTableViewCell, public ZTableCellCheckingTouch {
 public:
     /// A subclass with members of its own passes an empty name, binds them and calls `load`.
     explicit ZHandBookCell(std::string_view layout = "HandBookCell.ccbi");
-    void init() override;
 
     static ZHandBookCell* create() { return autorelease(build<ZHandBookCell>()); }
     /// Draws the item in the holder's cell, which is made on first need and opens the item's details on a tap.

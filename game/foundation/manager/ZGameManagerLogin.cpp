@@ -3,6 +3,7 @@
 #include "game/foundation/Screens.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
+#include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/manager/AdvertiseDelegate.h"
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/manager/LoginScreen.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/net/ReplyStatus.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/tween/ZAnimaCommand.h"
+#include "game/foundation/ui/ZUIHelper.h"
 #include "platform/actions/Actions.h"
 
 #include <algorithm>
@@ -105,6 +107,7 @@ void ZGameManager::startGame() {
         getGameShowLayer()->addChild(city);
     }
     ZAnimaCenter::getInstance()->onEnter();
+    ZUIHelper::start();
     CrossDelegate::StartIAP();
     GetUserInfo();
 }
@@ -188,8 +191,7 @@ void ZGameManager::restartAfterMessage(std::string_view textKey) {
 bool ZGameManager::isCanShowNews() const {
     constexpr int kNewsGuide = 104;
     constexpr int kNewsStep = 12;
-    return HasLogin() &&
-           (screens::isGuideStepPassed(kNewsGuide, kNewsStep) || ZUserMap::getInstance()->isChapterOpened(1));
+    return HasLogin() && (isGuidePassed(kNewsGuide, kNewsStep) || ZUserMap::getInstance()->isChapterOpened(1));
 }
 
 } // namespace game

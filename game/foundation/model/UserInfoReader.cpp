@@ -2,8 +2,10 @@
 
 #include "game/foundation/Screens.h"
 #include "game/foundation/config/PlayerTables.h"
+#include "game/foundation/guide/ZNewbieGuide.h"
 #include "game/foundation/manager/AdvertiseDelegate.h"
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/ui/ZUIHelper.h"
 #include "platform/core/Notifications.h"
 
 namespace game {
@@ -23,7 +25,7 @@ void readHero(DataView hero, ZPlayer& player) {
     player.setOriIconId(hero["Guide"].asInt());
     const int level = hero["Level"].asInt();
     if (player.getLevel() > 0 && player.getLevel() < level) {
-        screens::showLevelUp(level);
+        ZUIHelper::showLevelUp(level);
     }
     player.setLevel(level);
     player.setExp(hero["EXP"].asInt());
@@ -144,7 +146,7 @@ void parseUserInfo(DataView reply) {
     player->setMagicChange(info["MC"].asInt(player->getMagicChange()));
     screens::readActiveInfo(info["ActiveInfo"]);
     if (const DataView guides = info["NewBie"]; guides.isArray()) {
-        screens::readGuideLog(guides);
+        ZNewbieGuide::updateLog(guides);
     }
     if (const DataView profile = info["ProfileInfo"]; profile.isDictionary()) {
         readProfile(profile, bag);

@@ -1,6 +1,6 @@
 #include "game/foundation/net/TypedRequests.h"
 
-#include "game/foundation/Screens.h"
+#include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/manager/AdvertiseDelegate.h"
 #include "game/foundation/manager/ZGameManager.h"
 #include "game/foundation/window/ZWindow.h"
@@ -32,7 +32,7 @@ ActionId actionOf(ZBuyType type) {
 
 bool isInShopLesson() {
     constexpr int kShopGuide = 212;
-    return screens::isGuideStepPassed(kShopGuide, 3) && !screens::isGuideStepPassed(kShopGuide, 5);
+    return isGuidePassed(kShopGuide, 3) && !isGuidePassed(kShopGuide, 5);
 }
 
 } // namespace

@@ -18,6 +18,9 @@ void bindPicture(LayoutOwner& owner, std::string_view name, ZRichSprite*& member
 /// A player's head, by its icon id. Leaves the scale alone.
 void showHead(ZRichSprite* sprite, int iconId, bool background = true);
 
+/// Leaves the scale alone. A prop without an icon shows nothing.
+void showPropIcon(ZRichSprite* sprite, int propId);
+
 /// The bare icon of any item, be it a prop's frame or a picture file, scaled to fit a square of `side` points. For an
 /// icon with its frame, stars and name there is `ZHandBookCell`.
 void showItemIcon(ZRichSprite* sprite, int itemId, float side);

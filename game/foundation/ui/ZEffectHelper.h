@@ -19,7 +19,7 @@ using zolta_animation::ZtCharaInst;
 /// handle and stays so until `destroyEffect`. Every play makes a new instance, which is null if the file is unreadable.
 class ZEffectHelper {
 public:
-    static constexpr float kFramesPerSecond = 30;
+    static constexpr int kFramesPerSecond = 30;
 
     explicit ZEffectHelper(std::string_view path);
     static void destroyEffect(std::string_view path);
@@ -30,7 +30,7 @@ public:
     /// Loops.
     ZtCharaInst* playAnima(std::string_view name, Node* node, Point point) const;
     /// Not placed. It loops for a `repeat` of 0, and is otherwise destroyed at its end.
-    ZtCharaInst* playAnima(std::string_view name, Node* node, float startTime, float fps, int repeat) const;
+    ZtCharaInst* playAnima(std::string_view name, Node* node, float startTime, int fps, unsigned repeat) const;
     /// A child that has the tag already is returned instead.
     Node* playAnimaByTag(std::string_view name, Node* node, Point point, int tag) const;
     /// Plays once, and always at once: the delay is not applied.

@@ -112,6 +112,8 @@ public:
     static std::string rank2str(int index, int max);
 
     static LastResult& lastResult();
+    /// Whether an amount of a reward is worth naming: not absent, "0" or negative.
+    static bool isGained(DataView amount);
     /// The sentence for a reward's "Coin", "Gold", "Stone", "EXP" and "Prop". Both are kept in the last result.
     static std::string parseRewardInfo(DataView reward);
     /// Without anything to tell, there is a box only for a delegate.

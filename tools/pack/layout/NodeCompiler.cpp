@@ -219,7 +219,7 @@ void addAttribute(Properties& properties, const Attribute& attribute, bool takes
         return properties.setNumbers(rule.id, axes % 2, axes / 2);
     }
     case Kind::Blend:
-        readChoice(attribute, {"add", "multiply", "screen"});
+        readChoice(attribute, {"add", "multiply", "screen", "erase"});
         return properties.setText(rule.id, attribute.value);
     }
 }

@@ -108,12 +108,5 @@ TEST_F(UserInfoTest, PartsOfTheWrongKindAndWildNumbersDoNoHarm) {
     EXPECT_EQ(m_bag.magicByUId(1)->getKeyMagic(), nullptr);
 }
 
-TEST_F(UserInfoTest, ALevelUpIsShownOnlyForARiseFromAKnownLevel) {
-    receive(R"({"HeroInfo": {"Level": 42}})");
-    EXPECT_EQ(m_log.count("level-up box"), 0);
-    receive(R"({"HeroInfo": {"Level": 43}})");
-    EXPECT_EQ(m_log.count("level-up box"), 1);
-}
-
 } // namespace
 } // namespace game

@@ -1,0 +1,145 @@
+#include "game/foundation/dialogs/ZHeavenBox.h"
+
+#include "Classes/widgets/ZRichLabelTTF.h"
+#include "game/foundation/config/ZGameConfig.h"
+#include "game/foundation/list/ZHandBookCell.h"
+#include "game/foundation/text/Numerals.h"
+#include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/ZUIHelper.h"
+#include "game/foundation/window/TouchPriority.h"
+#include "platform/actions/Actions.h"
+
+namespace game {
+namespace {
+
+const Registered<ZHeavenBox> kRegistered;
+
+constexpr int kDropTag = 101;
+constexpr std::size_t kMostGiftItems = 2;
+/// The cards of the keepers count down from this one.
+constexpr int kCoinKeeper = 3045;
+
+Point placeInRow(std::size_t index) {
+    return {-75 + 80 * static_cast<float>(index), ZHeavenBox::kSingleCellPosition.y};
+}
+
+std::string titleOr(std::string_view title, std::string_view defaultKey) {
+    return title.empty() ? text(defaultKey) : std::string(title);
+}
+
+} // namespace
+
+ZHeavenBox::ZHeavenBox() : ZMessageBox("") {
+    bind("m_pLabelMessage", m_pLabelMessage);
+    bind("m_pBgAnima", m_pBgAnima);
+    bind("m_pRewardNode", m_pRewardNode);
+    load("HeavenBox.ccbi");
+    if (auto* title = dynamic_cast<ZRichLabelTTF*>(getTitleLabel())) {
+        title->setStroke({55, 41, 33}, 1, 255);
+    }
+    m_pRewardNode->setVisible(false);
+    setTouchPriority(priority::kBox);
+}
+
+ZHeavenBox* ZHeavenBox::show(DataView reward, Gift gift) {
+    const auto box = build<ZHeavenBox>();
+    std::string message;
+    if (gift == Gift::Coin) {
+        message = text("ZHVN_GOT_COIN", reward["Coin"].asString());
+    } else if (gift == Gift::Exp) {
+        message = text("ZHVN_GOT_EXP", reward["EXP"].asString());
+    } else {
+        message = text("ZHVN_GOT_CARD_OR_FRAG");
+        std::vector<int> itemIds = reward["Prop"].asInts();
+        itemIds.resize(std::min(itemIds.size(), kMostGiftItems));
+        box->addItemCells(itemIds);
+        box->raiseMessage();
+    }
+    ZUIHelper::parseRewardInfo(reward);
+    const std::string keeper = ZGameConfig::getItemName(kCoinKeeper - static_cast<int>(gift));
+    return box->enqueue(text("ZHVN_NPC_TITLE", keeper), message, false);
+}
+
+ZHeavenBox* ZHeavenBox::showHeavenPass(DataView reward, int layer) {
+    const auto box = build<ZHeavenBox>();
+    ZUIHelper::parseRewardInfo(reward);
+    box->addItemCells(reward["Prop"].asInts());
+    box->raiseMessage();
+    const DataView stones = reward["Stone"];
+    return box->enqueue(text("ZHVN_HVN_PASS_TITLE", num2cn(layer)),
+                        ZUIHelper::isGained(stones) ? text("ZHVN_GOT_STONE", stones.asString()) : "", true);
+}
+
+ZHeavenBox* ZHeavenBox::showDungeonPass(Dictionary* reward, std::string_view title) {
+    const auto box = build<ZHeavenBox>();
+    if (const std::vector<int> itemIds = DataView(reward)["Prop"].asInts(); !itemIds.empty()) {
+        box->addItemCells(itemIds);
+        box->raiseMessage();
+    }
+    if (reward) {
+        reward->remove("Prop");
+    }
+    return box->enqueue(titleOr(title, "ZHVN_DUN_PASS_TITLE"), ZUIHelper::parseRewardInfo(reward), true);
+}
+
+ZHeavenBox* ZHeavenBox::showTurnResult(std::string_view result, std::string_view title, Ref<Node> picture) {
+    const auto box = build<ZHeavenBox>();
+    box->raiseMessage();
+    if (const auto* cell = dynamic_cast<ZHandBookCell*>(picture.get())) {
+        cell->getNameLabel()->setColor(box->m_pLabelMessage->getColor());
+    }
+    if (picture) {
+        box->m_pRewardNode->addChild(std::move(picture));
+    }
+    return box->enqueue(titleOr(title, "ZCOM_TURN"), result, false);
+}
+
+ZHeavenBox* ZHeavenBox::showReardNormal(int itemId, int count, std::string_view title) {
+    const auto cell = build<ZHandBookCell>();
+    cell->setInfo(itemId, true, true);
+    cell->resetUI(false);
+    cell->setPosition(kSingleCellPosition);
+    const std::string name = ZGameConfig::getItemName(itemId);
+    return showTurnResult(count != 0 ? text("ZBOX_GOT_2", name, count) : text("ZBOX_GOT_1", name),
+                          titleOr(title, "ZLV_REWARD"), cell);
+}
+
+void ZHeavenBox::addItemCells(std::span<const int> itemIds) {
+    for (std::size_t i = 0; i < itemIds.size(); ++i) {
+        const auto cell = build<ZHandBookCell>();
+        cell->setCellID(itemIds[i]);
+        cell->resetUI(true);
+        cell->getNameLabel()->setColor({64, 64, 64});
+        cell->setPosition(itemIds.size() == 1 ? kSingleCellPosition : placeInRow(i));
+        m_pRewardNode->addChild(cell);
+    }
+}
+
+void ZHeavenBox::raiseMessage() {
+    m_pLabelMessage->setPositionY(m_pLabelMessage->getPosition().y + 20);
+}
+
+ZHeavenBox* ZHeavenBox::enqueue(std::string_view title, std::string_view message, bool waitsForFree) {
+    setTitle(title);
+    m_pLabelMessage->setString(message);
+    m_waitsForFree = waitsForFree;
+    present();
+    return this;
+}
+
+void ZHeavenBox::showAction(Node* node) {
+    ZMessageBox::showAction(node);
+    m_pBgAnima->setScale(1);
+    ZUIHelper::playUIEffect("ui_fulushou", m_pBgAnima, false);
+    m_pRewardNode->setScale(5);
+    m_pRewardNode->runTaggedAction(kDropTag, act::sequence(act::delay(0.4F), act::show(), act::scaleTo(0.2F, 1)));
+}
+
+bool ZHeavenBox::touchBegan(const Touch&) {
+    if (!m_pRewardNode->getActionByTag(kDropTag)) {
+        hide();
+    }
+    return true;
+}
+
+} // namespace game

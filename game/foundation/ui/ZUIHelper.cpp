@@ -1,0 +1,199 @@
+#include "game/foundation/ui/ZUIHelper.h"
+
+#include "game/foundation/dialogs/ZMessageBox.h"
+#include "game/foundation/dialogs/ZPlayerLevelUp.h"
+#include "game/foundation/guide/GuideHooks.h"
+#include "game/foundation/manager/ZGameManager.h"
+#include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
+#include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/window/ZRootScene.h"
+#include "platform/controls/Button.h"
+#include "platform/render/Sprite.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr int kMostOrdinaryStars = 3;
+constexpr int kLowEnergy = 3;
+
+SpriteFrame* frameNamed(std::string_view name) {
+    return ZPlistManager::getInstance()->spriteFrameWithName(name);
+}
+
+bool isSenior(const ZUserObject* owned) {
+    return owned && (owned->getLevel() > 0 || owned->getExp() > 0 || owned->key().stars > kMostOrdinaryStars);
+}
+
+template <class Owned>
+void askIfAnySenior(const Collection<Owned>& owned, std::span<const int> uids, Trackable* asker,
+                    std::function<void()> proceed, std::string_view question) {
+    if (std::ranges::any_of(uids, [&](int uid) { return isSenior(owned.find(uid)); })) {
+        ZMessageBox::confirm(asker, question, {}, std::move(proceed));
+    } else {
+        proceed();
+    }
+}
+
+} // namespace
+
+Color ZUIHelper::getColor(Palette index) {
+    static constexpr std::array<Color, 10> kPalette{{
+        {0xFE, 0xAE, 0x02},
+        {0xDF, 0xFE, 0x00},
+        {0x10, 0xC3, 0xEF},
+        {0xF9, 0xBB, 0x6A},
+        {0x7F, 0x85, 0x89},
+        {0x2A, 0x1F, 0x19},
+        colors::kRed,
+        {0xB3, 0x8C, 0x5A},
+        colors::kBlack,
+        colors::kWhite,
+    }};
+    const auto place = static_cast<std::size_t>(index);
+    return place < kPalette.size() ? kPalette[place] : colors::kBlack;
+}
+
+Color ZUIHelper::colorLevel(int quality) {
+    switch (quality) {
+    case 2:
+        return getColor(Palette::Lime);
+    case 3:
+        return getColor(Palette::Blue);
+    case 4:
+        return {0xF5, 0x54, 0xFF};
+    case 5:
+        return getColor(Palette::Gold);
+    default:
+        return colors::kWhite;
+    }
+}
+
+void ZUIHelper::setLabelColor(Colorable* label, Palette index) {
+    if (label) {
+        label->setColor(getColor(index));
+    }
+}
+
+void ZUIHelper::markShort(Colorable* label, bool isShort, Color enough) {
+    if (label) {
+        label->setColor(isShort ? kShortColor : enough);
+    }
+}
+
+void ZUIHelper::setButtonString(std::string_view title, Button* button) {
+    if (button) {
+        // The title may be a view of the one that is being replaced.
+        const std::string copy(title);
+        for (const ControlState state : kControlStates) {
+            button->setTitleForState(copy, state);
+        }
+    }
+}
+
+void ZUIHelper::setButtonImg(std::string_view frameName, Button* button) {
+    if (button) {
+        for (const ControlState state : kControlStates) {
+            button->setBackgroundSpriteFrameForState(frameNamed(frameName), state);
+        }
+    }
+}
+
+void ZUIHelper::setButtonTitleImg(std::string_view frameName, Button* button) {
+    if (button) {
+        for (const ControlState state : kControlStates) {
+            button->setTitleFrameForState(frameNamed(frameName), state);
+        }
+    }
+}
+
+void ZUIHelper::setCardConfigButton(Button* button) {
+    if (button) {
+        const std::int64_t index = ZUserBag::getInstance()->getCurrGroupIndex();
+        setButtonString(text("ZCOM_CARDG", num2cn(engine::toInt(index + 1))), button);
+    }
+}
+
+void ZUIHelper::setStars(Node* container, int count, int max) {
+    for (int i = 0; container && i < std::min(max, container->getChildCount()); ++i) {
+        container->childAt(i)->setVisible(i < count);
+    }
+}
+
+void ZUIHelper::addChild(Node* parent, Node* node) {
+    addChild(parent, node, node ? node->getZOrder() : 0);
+}
+
+void ZUIHelper::addChild(Node* parent, Node* node, int z) {
+    if (const Ref<Node> held = node; held && parent) {
+        held->removeFromParent(false);
+        parent->addChild(held, z);
+    }
+}
+
+void ZUIHelper::addToTopMost(Ref<Node> node) {
+    if (node) {
+        ZRootScene::current()->getTopLayer()->addChild(std::move(node));
+    }
+}
+
+Node* ZUIHelper::getFirstChildWithDeep(Node* node, int depth) {
+    for (; node && depth > 0; --depth) {
+        node = node->childAt(0);
+    }
+    return node;
+}
+
+void ZUIHelper::adjustScale(Node* sprite, float factor) {
+    if (sprite) {
+        const float applied = ZGameManager::getInstance()->isRetina() ? factor : factor / 2;
+        sprite->setScale(sprite->getScaleX() * applied, sprite->getScaleY() * applied);
+    }
+}
+
+void ZUIHelper::enableMusicBackGround(bool on) {
+    ZGameManager::enableMusicBackGround(on);
+}
+
+void ZUIHelper::enableMusicEffect(bool on) {
+    ZGameManager::enableMusicEffect(on);
+}
+
+void ZUIHelper::checkSeniorCard(std::span<const int> uids, Trackable* asker, std::function<void()> proceed,
+                                std::string_view question) {
+    askIfAnySenior(ZUserBag::getInstance()->cards(), uids, asker, std::move(proceed),
+                   question.empty() ? text("ZCOM_TIP_SENIOR_CARD") : question);
+}
+
+void ZUIHelper::checkSeniorMagic(std::span<const int> uids, Trackable* asker, std::function<void()> proceed,
+                                 std::string_view question) {
+    askIfAnySenior(ZUserBag::getInstance()->magics(), uids, asker, std::move(proceed),
+                   question.empty() ? text("ZCOM_TIP_SENIOR_MAGIC") : question);
+}
+
+bool ZUIHelper::checkBuyActiveGuide(Node* layer, Node* addEnergyButton) {
+    const ZUserBag* bag = ZUserBag::getInstance();
+    const bool isDue = bag->getActive() < kLowEnergy && !bag->isActiveBought();
+    return startGuide(layer, {kEnergyGuide, 1, isDue, [&](GuideScript& script) {
+                                  script.chat(1, 3).reward(3).chat(4).click(5, addEnergyButton).remove();
+                              }});
+}
+
+std::string ZUIHelper::rank2str(int index, int max) {
+    static constexpr std::array kPodium{"ZCOM_NO1", "ZCOM_NO2", "ZCOM_NO3"};
+    if (index < 0) {
+        return "--";
+    }
+    if (index < std::ssize(kPodium)) {
+        return text(kPodium[static_cast<std::size_t>(index)]);
+    }
+    return index < max ? std::to_string(index + 1) : std::to_string(max) + "+";
+}
+
+void ZUIHelper::showLevelUp(int level) {
+    ZPlayerLevelUp::show(level);
+}
+
+} // namespace game

@@ -1,0 +1,73 @@
+#include "Classes/Zolta-Animation/ZtCharaInst.h"
+#include "Classes/app/GameServices.h"
+#include "game/foundation/ui/ZEffectHelper.h"
+#include "game/foundation/ui/ZUIHelper.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Singleton.h"
+
+#include <set>
+
+namespace game {
+namespace {
+
+struct EventSounds : zolta_animation::ZtCharaInstObserver {
+    void actionOnAnimationEnd(zolta_animation::ZtAnimation*, ZtCharaInst*) override {}
+    void actionOnCustomEvent(std::string_view event, ZtCharaInst*) override { ZUIHelper::actionOnCustomEvent(event); }
+
+    std::set<int> registered;
+};
+
+EventSounds& eventSounds() {
+    return immortal<EventSounds>();
+}
+
+ZtCharaInst* withSounds(ZtCharaInst* instance) {
+    if (instance) {
+        instance->setDelegate(&eventSounds());
+    }
+    return instance;
+}
+
+Point centreOf(const Node* node) {
+    return node ? node->getContentSize().center() : Point{};
+}
+
+} // namespace
+
+ZtCharaInst* ZUIHelper::playUIEffect(std::string_view name, Node* node, bool autoDestroy) {
+    return withSounds(ZEffectHelper(kAnimationFile).playEffect(name, node, centreOf(node), 0, autoDestroy));
+}
+
+ZtCharaInst* ZUIHelper::playUIAnima(std::string_view name, Node* node) {
+    return withSounds(ZEffectHelper(kAnimationFile).playAnima(name, node, centreOf(node)));
+}
+
+Node* ZUIHelper::playUIAnimWithTag(std::string_view name, Node* node, int tag) {
+    if (Node* playing = node ? node->childByTag(tag) : nullptr) {
+        return playing;
+    }
+    ZtCharaInst* instance = playUIAnima(name, node);
+    if (instance) {
+        instance->setTag(tag);
+    }
+    return instance;
+}
+
+void ZUIHelper::removeUIAnimByTag(Node* node, int tag) {
+    if (node) {
+        node->removeChildByTag(tag);
+    }
+}
+
+void ZUIHelper::actionOnCustomEvent(std::string_view event) {
+    playEventSound(parseInt(event));
+}
+
+void ZUIHelper::playEventSound(int id) {
+    if (eventSounds().registered.insert(id).second) {
+        GameServices::addMusic(std::to_string(id) + ".mp3", id);
+    }
+    GameServices::playSoundEffect(id, false);
+}
+
+} // namespace game
