@@ -1,5 +1,7 @@
 #include "game/foundation/manager/ZGameManager.h"
 
+#include "Classes/Zolta-Animation/ZtAnimRenderVisitor.h"
+#include "Classes/Zolta-Animation/ZtCharactorManager.h"
 #include "Classes/app/ZApplication.h"
 #include "Classes/layers/ZGameScene.h"
 #include "Classes/net/ZNetManager.h"
@@ -12,6 +14,7 @@
 #include "game/foundation/manager/LoginScreen.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/resources/ZPlistManager.h"
+#include "game/foundation/resources/ZSpriteFrameCache.h"
 #include "game/foundation/resources/ZThreadTextureCache.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/window/ZRootScene.h"
@@ -75,6 +78,10 @@ void ZGameManager::initGame() {
     m_isRetina = ZApplication::getInstance()->getRetinaScreen();
     CrossDelegate::initUserSDKInfo();
     m_state = GameState::LoggedOut;
+    auto* characters = zolta_animation::ZtCharactorManager::SharedCharactorManager();
+    characters->setSpriteFrameCache(ZSpriteFrameCache::create());
+    // Characters are made for art of two pixels a point; on other screens their frames have half as many.
+    characters->getRender()->setLocalScale(2 / director().getContentScale());
 
     setHeartBeatInterval(kHeartBeatSeconds);
     setReloginInterval(kReloginSeconds);
