@@ -4,6 +4,7 @@
 #include "Classes/net/ZNetManager.h"
 #include "jni/runframe/Natives.h"
 #include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
 #include "platform/files/FileUtils.h"
 
 #include <fmt/chrono.h>
@@ -169,6 +170,14 @@ void RunframeClass::postRequest(int action, const std::string& json, std::int64_
         engine::logError("java: no reply is scripted for action {}", action);
     }
     m_java.deliver(action, reply.value_or(""), target);
+
+    if (reply && parseObject(*reply).get("ACTION_COM", 0) == 0) {
+        const auto pushes = m_java.getReplies().answer(fmt::format("pushes/{}", action), request);
+        const Json::Value messages = parseObject(pushes.value_or(""));
+        for (const std::string& pushed : messages.getMemberNames()) {
+            m_java.deliver(engine::parseInt(pushed), toOneLine(messages[pushed]), 0);
+        }
+    }
 }
 
 } // namespace desktop

@@ -1,3 +1,9 @@
+#include "game/account/assistant/ZAssistData.h"
+#include "game/account/city/ZMainCityWindow.h"
+#include "game/account/login/ZLoginMainWindow.h"
+#include "game/account/login/ZUpdateWindow.h"
+#include "game/account/messenger/ZLineFriendManager.h"
+#include "game/foundation/window/Build.h"
 #include "game/foundation/Screens.h"
 #include "game/screens/NotAvailable.h"
 
@@ -7,31 +13,32 @@ void showAchievementTip(int) {
     notAvailable("The achievement toast");
 }
 
-void readAssistData(DataView) {
-    notAvailable("The daily assistant");
+void readAssistData(DataView reply) {
+    ZAssistData::getInstance()->ParseData(reply);
 }
 
 Ref<ZWindow> createLoginWindow() {
-    notAvailable("The log-in window");
-    return nullptr;
+    return build<ZLoginMainWindow>();
 }
 
 Ref<ZWindow> createUpdateWindow() {
-    notAvailable("The update window");
-    return nullptr;
+    return build<ZUpdateWindow>();
 }
 
 Ref<ZWindow> createMainCity() {
-    notAvailable("The city");
-    return nullptr;
+    return build<ZMainCityWindow>();
 }
 
 bool isChristmasDay() {
-    return false;
+    return ZMainCityWindow::isChristmasDay();
 }
 
 bool isNewYearDay() {
-    return false;
+    return ZMainCityWindow::isNewYearDay();
+}
+
+void showCheckIn(int) {
+    notAvailable("The check-in dialog");
 }
 
 void openFriendsFromChat() {
@@ -39,16 +46,30 @@ void openFriendsFromChat() {
 }
 
 void resetLineFriends() {
-    notAvailable("The messenger");
+    ZLineFriendManager::setLineUserLoign();
+    ZLineFriendManager::getInstance()->setLineMe(nullptr);
+    ZLineFriendManager::getInstance()->clearFriends();
 }
 
 bool createLineMeIfMissing() {
-    notAvailable("The messenger");
-    return false;
+    ZLineFriendManager* messenger = ZLineFriendManager::getInstance();
+    if (messenger->getLineMe()) {
+        return false;
+    }
+    messenger->setLineMe(make<ZLineUser>());
+    return true;
 }
 
-void readLineFriends(DataView) {
-    notAvailable("The messenger");
+void readLineFriends(DataView friends) {
+    if (!friends.isArray()) {
+        ZLineFriendManager::getInstance()->clearFriends();
+        return;
+    }
+    ZLineFriendManager::Friends list;
+    for (const DataView entry : friends) {
+        list.push_back(ZLineUser::parse(entry));
+    }
+    ZLineFriendManager::getInstance()->setFriends(std::move(list));
 }
 
 } // namespace game::screens

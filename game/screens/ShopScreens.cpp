@@ -1,3 +1,4 @@
+#include "game/common/ZActiveData.h"
 #include "game/foundation/Screens.h"
 #include "game/screens/NotAvailable.h"
 
@@ -11,8 +12,8 @@ void openVip() {
     notAvailable("The VIP window");
 }
 
-void readActiveInfo(DataView) {
-    notAvailable("The activities window");
+void readActiveInfo(DataView activeInfo) {
+    ZActiveData::getInstance()->ParseInfo(activeInfo);
 }
 
 void openPurchases() {

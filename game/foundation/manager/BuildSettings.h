@@ -7,6 +7,8 @@
 namespace game::build_settings {
 
 inline constexpr Setting kApplicationId{"application.id", "com.dunmo.vokratw"};
+inline constexpr Setting kDisplayName{"app.name", "Tovra"};
+inline constexpr Setting kUpdateUrl{"update.url", "https://update.tovra.example/check"};
 inline constexpr Setting kPassportUrl{"passport.url", "https://passport.tovra.example/"};
 inline constexpr Setting kDevPassportUrl{"passport.dev_url", "https://passport-dev.tovra.example/"};
 inline constexpr Setting kSiteUrl{"site.url", "https://tovra.example/"};

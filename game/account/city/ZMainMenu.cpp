@@ -1,0 +1,97 @@
+#include "game/account/city/ZMainMenu.h"
+
+#include "game/account/messenger/ZLineFriendManager.h"
+#include "game/foundation/Screens.h"
+#include "game/foundation/config/ZGameConfig.h"
+#include "game/foundation/manager/CrossDelegate.h"
+#include "game/foundation/model/UserInfoReader.h"
+#include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/net/ZCommonErrorProcess.h"
+#include "game/foundation/ui/Glow.h"
+#include "game/foundation/ui/ZUIHelper.h"
+#include "game/foundation/window/Build.h"
+#include "platform/controls/Button.h"
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+using screens::Screen;
+
+const Registered<ZMainMenu> kRegistered;
+
+template <Screen screen>
+void open() {
+    screens::open(screen);
+}
+
+void sellCards() {
+    screens::open(Screen::CardSale);
+    ZCommonErrorProcess::getInstance()->updateCard();
+}
+
+void sellMagics() {
+    screens::open(Screen::MagicSale);
+    ZCommonErrorProcess::getInstance()->updateMagic();
+}
+
+void openFriends() {
+    if (!ZLineFriendManager::checkAndTipIsGuest()) {
+        screens::open(Screen::LineFriends);
+    }
+}
+
+struct Entry {
+    int icon;
+    void (*action)();
+};
+
+/// In the order of the buttons' tags.
+constexpr Entry kEntries[] = {
+    {1, open<Screen::CardHandbook>},
+    {2, open<Screen::MagicHandbook>},
+    {3, open<Screen::Achievements>},
+    {4, open<Screen::Replays>},
+    {5, sellCards},
+    {11, sellMagics},
+    {6, screens::openVip},
+    {7, openFriends},
+    {8, open<Screen::Mail>},
+    {9, open<Screen::Settings>},
+    {10, CrossDelegate::ShowHelp},
+};
+constexpr int kFirstTag = 1;
+constexpr int kMailTag = 9;
+
+} // namespace
+
+ZMainMenu::ZMainMenu() {
+    bindByTag("m_pBtns", m_pBtns, kFirstTag, Presence::Optional);
+    on("onBtnClick", [](int tag) {
+        playButtonSound();
+        if (tag >= kFirstTag && tag < kFirstTag + std::ssize(kEntries)) {
+            kEntries[tag - kFirstTag].action();
+        }
+    });
+    load("MainMenu.ccbi", {"ui/menu960.plist"});
+
+    for (std::size_t index = 0; index < m_pBtns.size(); ++index) {
+        ZUIHelper::setButtonImg(fmt::format("cd_icon{}.png", kEntries[index].icon), m_pBtns[index]);
+    }
+    observe(kMailChanged, &ZMainMenu::notifyMailChange);
+    notifyMailChange();
+}
+
+bool ZMainMenu::hasUnreadMail() {
+    return ZPlayer::currPlayer()->getMaxMailID() > ZGameConfig::getIntValue(settings::kHighestMailSeen);
+}
+
+void ZMainMenu::notifyMailChange() {
+    Button* mail = m_pBtns[kMailTag - kFirstTag];
+    if (Node* mark = setGlow(mail, hasUnreadMail(), glow::kDot, glow::kAttentionTag)) {
+        mark->setPosition({mail->getContentSize().width / 2, 0});
+    }
+}
+
+} // namespace game
