@@ -21,7 +21,8 @@ struct Feast {
     bool isTaken;
 
     Feast(int hour, int lastTaken)
-        : start(ZGameTime::getTodayChinaTime(hour, 0, 0)), end(ZGameTime::getTodayChinaTime(hour + 1, 0, 0)),
+        : start(ZGameTime::getTodayChinaTime(hour, 0, 0)),
+          end(ZGameTime::getTodayChinaTime(hour + 1, 0, 0)),
           isTaken(lastTaken >= std::int64_t{start} - kClockTolerance) {}
 
     int getStatus() const {

@@ -3,8 +3,8 @@
 #include "game/account/login/ZLoginMainWindow.h"
 #include "game/account/login/ZUpdateWindow.h"
 #include "game/account/messenger/ZLineFriendManager.h"
-#include "game/foundation/window/Build.h"
 #include "game/foundation/Screens.h"
+#include "game/foundation/window/Build.h"
 #include "game/screens/NotAvailable.h"
 
 namespace game::screens {

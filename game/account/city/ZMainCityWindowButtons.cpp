@@ -18,13 +18,13 @@ using screens::Screen;
 
 /// The buttons that do nothing but open a screen.
 constexpr std::pair<city::Tag, Screen> kScreens[] = {
-    {city::kForge, Screen::Strengthening},    {city::kArena, Screen::WeeklyBattles},
-    {city::kTemple, Screen::Temple},          {city::kHellTower, Screen::HellTower},
-    {city::kAwakening, Screen::Awakening},    {city::kFourSymbols, Screen::FourSymbols},
-    {city::kDungeons, Screen::Dungeons},      {city::kGuild, Screen::Guild},
-    {city::kFragments, Screen::Fragments},    {city::kColosseum, Screen::Colosseum},
-    {city::kActivities, Screen::Activities},  {city::kRewards, Screen::RewardCentre},
-    {city::kInvasion, Screen::BossInvasion},  {city::kGhostHunt, Screen::GhostHunt},
+    {city::kForge, Screen::Strengthening},   {city::kArena, Screen::WeeklyBattles},
+    {city::kTemple, Screen::Temple},         {city::kHellTower, Screen::HellTower},
+    {city::kAwakening, Screen::Awakening},   {city::kFourSymbols, Screen::FourSymbols},
+    {city::kDungeons, Screen::Dungeons},     {city::kGuild, Screen::Guild},
+    {city::kFragments, Screen::Fragments},   {city::kColosseum, Screen::Colosseum},
+    {city::kActivities, Screen::Activities}, {city::kRewards, Screen::RewardCentre},
+    {city::kInvasion, Screen::BossInvasion}, {city::kGhostHunt, Screen::GhostHunt},
     {city::kAvatar, Screen::PlayerInfo},
 };
 

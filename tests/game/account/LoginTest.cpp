@@ -1,0 +1,64 @@
+#include "game/foundation/config/ZGameConfig.h"
+#include "platform/files/Configuration.h"
+#include "platform/files/FileUtils.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/UpdateServer.h"
+
+using namespace game;
+
+namespace {
+
+using Login = test::GameTest;
+
+TEST_F(Login, TheFirstTitleScreenRepeatsAMessengerLogInWithoutTheTerms) {
+    play("wait 1");
+    ZGameConfig::setConfig("hasLastLoginType", "1", true);
+    play(R"(until ZMainCityWindow
+            expect sent commands/1024 {"Guest": 0})");
+}
+
+TEST_F(Login, TheFirstTitleScreenRepeatsAGuestLogIn) {
+    play(R"(reply commands/1024 {"result": 0}
+            wait 1)");
+    ZGameConfig::setConfig("hasLastLoginType", "2", true);
+    play(R"(until ZMainCityWindow
+            expect sent commands/1024 {"Guest": 1})");
+}
+
+TEST_F(Login, TermsThatTheDeviceHasAcceptedAreNotShown) {
+    passSplash();
+    ZGameConfig::setConfig("LineAccountUsedAgree", "1", true);
+    play("tap m_pLine\nuntil ZMainCityWindow");
+}
+
+TEST_F(Login, ANetworkFailureLeadsBackToTheTitleAndInAgain) {
+    play("include common/login.steps");
+    manager().onNetworkFailed();
+    EXPECT_EQ(confirmBox(), "The connection to the server was lost.");
+    play("include common/login.steps");
+}
+
+TEST_F(Login, StaleResourcesAreDownloadedAfterARetryAndThePlayerLogsInAgain) {
+    test::UpdateServer server;
+    play(R"(reply 301 {"ACTION_COM": 10007}
+            until ZLoginMainWindow
+            tap m_pLine
+            tap onOkClick
+            until ZMessageBox)");
+    Configuration::getInstance().set("update.url", server.checkUrl());
+    play(R"(tap onOkClick
+            until contains m_pLabelMessage "The download failed"
+            expect hidden m_pLoadingLabel
+            shot update.png)");
+
+    server.publish({"1.9.0", {{"/pack.zip", {{"config/news.txt", "fresh"}}}}});
+    play(R"(tap onOkClick
+            until contains m_pLabelMessage "up to date"
+            tap onOkClick
+            expect absent ZUpdateWindow
+            include common/login.steps
+            expect sent 301 {"ClientVersion": "1.9.0"})");
+    EXPECT_EQ(FileUtils::getInstance().readText("config/news.txt"), "fresh");
+}
+
+} // namespace
