@@ -197,9 +197,9 @@ void Templates::addShared(Element root) {
     }
 }
 
-Element Templates::expand(Element layout) const {
-    if (layout.name != "layout" || layout.find("if") != nullptr || layout.find("unless") != nullptr) {
-        throw Mistake(layout.place, "expected <layout>, without a condition, as the root");
+Element Templates::expand(Element layout, std::string_view rootName) const {
+    if (layout.name != rootName || layout.find("if") != nullptr || layout.find("unless") != nullptr) {
+        throw Mistake(layout.place, fmt::format("expected <{}>, without a condition, as the root", rootName));
     }
     Templates visible = *this;
     visible.m_claimedNames.clear();

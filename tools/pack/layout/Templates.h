@@ -11,8 +11,8 @@ public:
     /// Takes in a file whose root is <templates>. A name that is shared already is a mistake.
     void addShared(Element root);
 
-    /// The <layout> with all of that resolved; no attribute of the result is empty.
-    Element expand(Element layout) const;
+    /// The root, which must have that name, with all of that resolved; no attribute of the result is empty.
+    Element expand(Element layout, std::string_view rootName = "layout") const;
 
 private:
     class Expansion;
