@@ -129,7 +129,7 @@ void ZNewbieStart::playScene(std::string_view file, std::string_view animation, 
         scene->setDelegate(this);
     }
     // Nothing but its end moves the sequence on, so a scene that cannot be played is skipped.
-    if (!scene) {
+    if (!scene || !scene->getAnimationByName(animation)) {
         scheduleOnce(animation, 0.5F, [this, animation] { onSceneEnd(animation); });
     }
 }

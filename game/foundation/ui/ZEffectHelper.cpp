@@ -8,14 +8,22 @@ namespace {
 
 constexpr unsigned kForever = 0;
 
+zolta_animation::ZtCharactorManager& characters() {
+    return *zolta_animation::ZtCharactorManager::SharedCharactorManager();
+}
+
 } // namespace
 
-ZEffectHelper::ZEffectHelper(std::string_view path) : m_charId(path) {}
+ZEffectHelper::ZEffectHelper(std::string_view path) : m_charId(path) {
+    characters().loadCharactorForId(m_charId, m_charId);
+}
 
-void ZEffectHelper::destroyEffect(std::string_view) {}
+void ZEffectHelper::destroyEffect(std::string_view path) {
+    characters().destroyCharactorForId(path);
+}
 
-ZtCharaInst* ZEffectHelper::createInst(Node*) const {
-    return nullptr;
+ZtCharaInst* ZEffectHelper::createInst(Node* node) const {
+    return node ? characters().createInstanceOfId(m_charId, node) : nullptr;
 }
 
 ZtCharaInst* ZEffectHelper::playAnima(std::string_view name, Node* node, Point point) const {
@@ -30,7 +38,7 @@ ZtCharaInst* ZEffectHelper::playAnima(std::string_view name, Node* node, float s
                                       unsigned repeat) const {
     ZtCharaInst* instance = createInst(node);
     if (instance) {
-        std::ignore = std::tuple(name, startTime, fps, repeat, repeat != kForever, 0);
+        instance->playAniByName(name, startTime, fps, repeat, repeat != kForever, 0);
     }
     return instance;
 }
@@ -50,7 +58,7 @@ ZtCharaInst* ZEffectHelper::playEffect(std::string_view name, Node* node, Point 
                                        bool autoDestroy, float /*delay*/) const {
     ZtCharaInst* instance = createInst(node);
     if (instance) {
-        std::ignore = std::tuple(name, startTime, kFramesPerSecond, 1, autoDestroy, 0);
+        instance->playAniByName(name, startTime, kFramesPerSecond, 1, autoDestroy, 0);
         instance->setPosition(point);
     }
     return instance;
