@@ -82,11 +82,17 @@ void ZHandBookCell::resetUI(bool backgroundLoad) {
     m_pFrag->setVisible(isFragment(type));
 
     if (m_locked && !isProp) {
-        m_pName->setString("???");
-        return;
+        return drawName("???");
     }
     isProp ? drawProp() : drawCard(backgroundLoad);
-    m_pName->setString(m_showName ? ZGameConfig::getItemName(m_cellId) : "");
+    drawName(m_showName ? ZGameConfig::getItemName(m_cellId) : "");
+}
+
+/// A long name shrinks rather than run into the neighbouring cell.
+void ZHandBookCell::drawName(std::string_view name) {
+    m_pName->setString(name);
+    const float room = CellSize().width + 6;
+    m_pName->setScale(room / std::max(room, m_pName->getContentSize().width));
 }
 
 void ZHandBookCell::drawProp() {

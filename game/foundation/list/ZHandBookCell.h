@@ -55,6 +55,7 @@ protected:
     virtual void onHandBookClick();
 
 private:
+    void drawName(std::string_view name);
     void drawProp();
     void drawCard(bool backgroundLoad);
     void drawRaceBackground(int race, bool visible);

@@ -85,6 +85,14 @@ protected:
         }
     }
 
+    void beginFirstStart() {
+        ZGameConfig::setConfig(ZNewbieStart::kAvatarGuide, 0);
+        ZPlayer::currPlayer()->setLevel(1);
+        ZPlayer::currPlayer()->setExp(0);
+        ZNewbieStart::showIfDue();
+        play("until ZNewbieStart\nwait 0.5");
+    }
+
     Screen* screen = nullptr;
 };
 
@@ -208,9 +216,8 @@ TEST_F(Guide, BuyingEnergyIsGuidedIntoTheQuestion) {
     screen->onTap = [] { ZCommonErrorProcess::getInstance()->AddEnergy(); };
 
     play("wait 4\nshot guide-chat.png");
-    readOn(2);
-    play(R"(tap 240,160
-            until visible "You got Gold x20")");
+    readOn(3);
+    play(R"(until visible "You got Gold x20")");
     readOn();
     play(R"(tap high
             wait 1
@@ -223,14 +230,9 @@ TEST_F(Guide, BuyingEnergyIsGuidedIntoTheQuestion) {
 }
 
 TEST_F(Guide, TheFirstStartStoresTheAvatarAndTellsTheStory) {
-    ZGameConfig::setConfig(ZNewbieStart::kAvatarGuide, 0);
-    ZPlayer::currPlayer()->setLevel(1);
-    ZPlayer::currPlayer()->setExp(0);
+    beginFirstStart();
     ZNewbieStart::showIfDue();
-    ZNewbieStart::showIfDue();
-    play(R"(until ZNewbieStart
-            wait 0.5
-            reply 2306 {"ACTION_COM": 1}
+    play(R"(reply 2306 {"ACTION_COM": 1}
             tap onOKClick
             expect sent 2306 exactly {"Guide": 6006})");
     confirmBox();
@@ -253,6 +255,14 @@ TEST_F(Guide, TheFirstStartStoresTheAvatarAndTellsTheStory) {
             wait 1)");
     EXPECT_EQ(ZWindow::current(), screen);
     EXPECT_TRUE(isGuidePassed(ZNewbieStart::kStoryGuide, 6));
+}
+
+TEST_F(Guide, ARefusedReplayEndsTheFirstStart) {
+    beginFirstStart();
+    play(R"(reply 1206 {"ACTION_COM": 1})");
+    ZWindow::post(ZDataRequest::create(ActionId::WatchStageReplay, {}, false, false));
+    play("until within 2 absent ZNewbieStart\nwait 1");
+    EXPECT_EQ(ZWindow::current(), screen);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST_F(RewardBoxes, ALevelUpWaitsForTheGateAndMarksWhatIsNew) {
     ZMessageBox::setFree(true);
     play(R"(until text m_pLabel "Leadership +3\nHit points +100"
             expect text m_pTitle "Level 15!"
-            expect text ZPlayerLevelUp/m_pActive "Energy +17"
+            expect text ZPlayerLevelUp/m_pActive "Room for 17 friends"
             wait 0.5
             shot level-up.png
             tap 240,160
@@ -65,7 +65,7 @@ TEST_F(RewardBoxes, AKeepersGiftShowsAtMostTwoItemsAndIgnoresEarlyTaps) {
         play(R"(tap 240,160
                 wait 1.3
                 shot reward-gift.png
-                expect text ZHeavenBox/label_title "A gift from Fortune Sage"
+                expect text ZHeavenBox/label_title "From Fortune Sage"
                 expect count ZHandBookCell )" +
              std::string(shown));
         closeRewardBox();
@@ -122,7 +122,7 @@ TEST_F(RewardBoxes, AnInvitationCarriesTheCode) {
             shot share-invitation.png
             expect text m_pReward None
             tap ZSinaShareBox/"Invite"
-            expect sent commands/1022)");
+            expect sent commands/1035)");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/list/ZHandBookCell.h"
 #include "game/foundation/model/UserInfoReader.h"
+#include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -85,7 +86,8 @@ TEST_F(UIHelper, GlowsLoopAndAnEffectSoundsAndGoes) {
     ZWindow* window = present<ZWindow>();
     float x = 0;
     for (const std::string_view name : {glow::kRound, glow::kHalo, glow::kDot, glow::kButton}) {
-        setGlow(window, true, name, static_cast<int>(x += 96))->setPositionX(x);
+        x += 96;
+        setGlow(window, true, name, static_cast<int>(x))->setPositionX(x);
     }
     const Weak<Node> effect = ZUIHelper::playUIEffect("ui_yxsj", window);
     play("until played 370.mp3\nwait 4.1\nshot glows.png");
