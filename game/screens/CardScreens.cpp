@@ -7,14 +7,6 @@ void openDeck(ZPlayer*) {
     notAvailable("The deck overview");
 }
 
-void showCardDetail(int) {
-    notAvailable("The card's details");
-}
-
-void showMagicDetail(int) {
-    notAvailable("The magic's details");
-}
-
 void startBossBattle(DataView) {
     notAvailable("The battle controller");
 }

@@ -26,18 +26,19 @@ class ZUserObject;
 void showPicture(ZRichSprite& sprite, std::string_view path, bool inBackground);
 void showFrame(Sprite& sprite, std::string_view frameName);
 void showNumber(Label& label, int number);
+/// Keeps the width at which the text wraps, and lifts the limit on its height.
+void letGrowDownwards(Label& label);
 
 /// The picture of a card or magic under the frame of its race, with its level and stars.
 struct Face {
     void bind(LayoutOwner& owner);
-    /// Call once the layout is read.
-    void fitToScreen();
     /// Takes the object's own `getIcon` and `getRaceIcon`.
     void show(const ZUserObject& object, bool inBackground);
     /// Puts a name on the band of a middle-sized frame.
     static void placeName(Label& name);
 
     ZRichSprite* icon = nullptr;
+    /// Null in a cell that leaves the frame to the slot it stands in.
     Sprite* race = nullptr;
     Label* level = nullptr;
     Node* stars = nullptr;

@@ -29,8 +29,6 @@ public:
 protected:
     TappableCard();
 
-    /// The subclass binds its own members first.
-    void loadFace(std::string_view layout);
     void showFace(bool inBackground);
 
 private:

@@ -8,8 +8,6 @@
 
 namespace game {
 
-class ZCardSkillCell;
-
 class ZCardDetailInfo : public DetailPanel, public ZUserCard, public ZTableViewDataSource, public ZTableViewDelegate {
 public:
     using ZUserObject::resetUI;
@@ -17,6 +15,7 @@ public:
     /// A subclass with members of its own passes an empty name, binds them and calls `loadPanel`. Its layout can use
     /// the template "card-detail".
     explicit ZCardDetailInfo(std::string_view layout = "CardDetailInfo_1.ccbi");
+    ~ZCardDetailInfo() override;
     void init() override;
 
     static ZCardDetailInfo* getInstance();

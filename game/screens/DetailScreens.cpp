@@ -1,0 +1,28 @@
+#include "game/battle/cards/ZCardDetailInfo.h"
+#include "game/battle/cards/ZMagicDetailInfo.h"
+#include "game/foundation/Screens.h"
+#include "game/screens/NotAvailable.h"
+
+namespace game::screens {
+
+void showCardDetail(int cardId) {
+    ZCardDetailInfo::show(cardId, 0);
+}
+
+void showMagicDetail(int magicId) {
+    ZMagicDetailInfo::show(magicId, 0);
+}
+
+void replaceWithCardEditor() {
+    notAvailable("The card editor");
+}
+
+void replaceWithMagicEditor() {
+    notAvailable("The magic editor");
+}
+
+void openAwakening() {
+    notAvailable("The awakening window");
+}
+
+} // namespace game::screens
