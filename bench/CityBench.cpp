@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
+#include "jni/runframe/Renderer.h"
+#include "platform/core/Clock.h"
 #include "platform/render/Renderer.h"
-#include "platform/scene/Director.h"
 #include "platform/text/Label.h"
 #include "tests/support/Paths.h"
 #include "tests/support/play/Driver.h"
@@ -10,30 +11,39 @@
 using namespace engine;
 using namespace test::playing;
 
-void bench::run() {
-    constexpr int kFrames = 90;
+namespace {
 
+/// Four seconds: they hold a check of the assistant, and end before the next poll of the server.
+constexpr int kFrames = 120;
+
+void drawFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        Clock::advance(std::chrono::microseconds(33'334));
+        zolta::renderer::drawFrame();
+    }
+}
+
+} // namespace
+
+void bench::run() {
     Driver driver({}, "CityBench");
-    // By then the ticker runs, and the assistant has its mark.
+    // With the ticker running, and the glows of unread mail and of waiting rewards.
     const auto script = Script::fromText(R"(include common/login.steps
-                                            push 2310 {"$include": "2310"}
-                                            until within 40 visible m_pNotifScroll/~"Welcome"
-                                            wait 5.5)",
+                                            wait 4
+                                            forget
+                                            until sent 202
+                                            wait 0.5
+                                            expect visible m_pNotifScroll/~"Welcome")",
                                          {}, test::sourceDir() / "tests/play");
     if (const auto failure = driver.run(script.steps)) {
         throw std::runtime_error(failure->report);
     }
-    Session& session = driver.getSession();
-    session.takeShot("city-bench.png");
-    report("idle city: draw calls", renderer().getDrawCallCount(), 60);
+    renderer().setRasterising(true);
+    drawFrames(2);
 
     const auto painted = Label::getRasterisationCount();
-    const std::size_t allocations = countAllocations([&] {
-        for (int frame = 0; frame < kFrames; ++frame) {
-            session.runFrame();
-        }
-    });
-    report("idle city: allocations in 90 frames", static_cast<double>(allocations), 0);
-    session.takeShot("city-bench.png");
+    const std::size_t allocations = countAllocations([] { drawFrames(kFrames); });
+    report("idle city: draw calls", renderer().getDrawCallCount(), 60);
+    report("idle city: allocations in 120 frames", static_cast<double>(allocations), 0);
     report("idle city: labels painted again", static_cast<double>(Label::getRasterisationCount() - painted), 0);
 }

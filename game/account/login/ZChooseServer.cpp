@@ -37,7 +37,7 @@ void ZChooseServerCell::show(const ServerItemInfo& server, std::function<void()>
 }
 
 ZChooseServer::ZChooseServer() {
-    bind("m_pInvite", m_pInvite);
+    bindEditBox("m_pInvite", m_pInvite);
     bind("m_pRecommend", m_pRecommend);
     m_otherServers.bindTo(*this, "m_pTable");
     on("onBtnInvite", &ZChooseServer::onBtnInvite);

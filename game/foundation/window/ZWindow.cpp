@@ -7,6 +7,7 @@
 #include "game/foundation/tween/CallFunc.h"
 #include "game/foundation/window/ZRootScene.h"
 #include "platform/actions/Actions.h"
+#include "platform/controls/EditBox.h"
 
 namespace game {
 
@@ -95,8 +96,16 @@ void ZWindow::onCloseClick() {
     dismissAllLayers(false);
 }
 
+void ZWindow::bindEditBox(std::string_view name, EditBox*& member) {
+    bindWith<EditBox>(name, [this, &member](EditBox* box) {
+        member = box;
+        registerEditbox(box);
+    });
+}
+
 void ZWindow::onEnter() {
     Layer::onEnter();
+    onShowEditbox(true);
     onEnterForeground();
     willMoveToWindow(getParent());
 }
@@ -113,6 +122,7 @@ void ZWindow::onExitTransitionDidStart() {
 
 void ZWindow::onExit() {
     Layer::onExit();
+    onShowEditbox(false);
     onEnterBackground();
     didMoveToWindow(nullptr);
 }

@@ -64,6 +64,8 @@ protected:
     /// Loads the sheets, which go with the window, and reads the layout with its fonts and texts. Bind first.
     /// An empty name reads nothing, for a base whose subclass brings the layout.
     Node* load(std::string_view layout, std::initializer_list<std::string_view> sheets = {});
+    /// Binds an edit box and gives it a native field, which shows while the window is on top.
+    void bindEditBox(std::string_view name, EditBox*& member);
 
 private:
     ScopedSheets m_sheets;

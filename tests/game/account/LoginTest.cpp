@@ -1,8 +1,11 @@
 #include "game/foundation/config/ZGameConfig.h"
 #include "platform/files/Configuration.h"
 #include "platform/files/FileUtils.h"
+#include "platform/text/Label.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/UpdateServer.h"
+#include "tests/support/play/Session.h"
 
 using namespace game;
 
@@ -52,8 +55,15 @@ TEST_F(Login, StaleResourcesAreDownloadedAfterARetryAndThePlayerLogsInAgain) {
             shot update.png)");
 
     server.publish({"1.9.0", {{"/pack.zip", {{"config/news.txt", "fresh"}}}}});
-    play(R"(tap onOkClick
-            until contains m_pLabelMessage "up to date"
+    // A play step would wait for the whole transfer.
+    server.setDelivery("/pack.zip", test::UpdateServer::Delivery::Held);
+    find<ZMessageBox>("ZMessageBox").onOkClick();
+    const auto& progress = find<Label>("m_pLoadingLabel");
+    EXPECT_TRUE(test::eventually([&] { return getSession().getDevice().runFrame() && progress.isVisible(); }));
+    EXPECT_THAT(progress.getString(), testing::MatchesRegex("Downloading: [1-5][0-9]?%"));
+    server.release();
+
+    play(R"(until contains m_pLabelMessage "up to date"
             tap onOkClick
             expect absent ZUpdateWindow
             include common/login.steps
