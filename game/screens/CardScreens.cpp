@@ -3,10 +3,6 @@
 
 namespace game::screens {
 
-void openDeck(ZPlayer*) {
-    notAvailable("The deck overview");
-}
-
 void startBossBattle(DataView) {
     notAvailable("The battle controller");
 }

@@ -13,14 +13,6 @@ void showMagicDetail(int magicId) {
     ZMagicDetailInfo::show(magicId, 0);
 }
 
-void replaceWithCardEditor() {
-    notAvailable("The card editor");
-}
-
-void replaceWithMagicEditor() {
-    notAvailable("The magic editor");
-}
-
 void openAwakening() {
     notAvailable("The awakening window");
 }
