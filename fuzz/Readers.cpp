@@ -1,5 +1,7 @@
 #include "fuzz/Readers.h"
 
+#include "Classes/Zolta-Animation/ZtCharaInst.h"
+#include "Classes/Zolta-Animation/ZtCharactorParser.h"
 #include "Classes/crypt/CryptFunctions.h"
 #include "Classes/data/Json.h"
 #include "Classes/data/Plist.h"
@@ -62,6 +64,19 @@ void layout(std::string_view bytes) {
     engine::LayoutReader::purgeCache();
 }
 
+template <class Parser>
+void character(std::string_view bytes) {
+    if (const auto parsed = Parser().parseData(bytes, "input")) {
+        parsed->build();
+        zolta_animation::ZtCharaInst instance(parsed);
+        for (const auto& [name, animation] : parsed->getAnimas()) {
+            instance.playAniByName(name, 0.0F);
+            instance.setAni(animation, static_cast<float>(animation->getLength()) / 3);
+        }
+    }
+    zolta_animation::ZtSplineInterp::Purge();
+}
+
 /// PVR and ETC1. The other formats are read by the system's libraries.
 void image(std::string_view bytes) {
     engine::Image::decode(engine::asBytes(bytes), "input");
@@ -113,9 +128,17 @@ const std::map<std::string, Reader>& readers() {
         engine::setLogSink([](engine::Severity, std::string_view) {});
         engine::FileUtils::setRoots((scratch.path() / "package").string(), (scratch.path() / "data").string());
         return std::map<std::string, Reader>{
-            {"json", json},   {"plist", plist},   {"sheet", sheet},          {"layout", layout},
-            {"image", image}, {"tables", tables}, {"update-xml", updateXml}, {"local-list", localList},
+            {"json", json},
+            {"plist", plist},
+            {"sheet", sheet},
+            {"layout", layout},
+            {"image", image},
+            {"tables", tables},
+            {"update-xml", updateXml},
+            {"local-list", localList},
             {"zip", zip},
+            {"character", character<zolta_animation::ZtCharactorBinParser>},
+            {"character-xml", character<zolta_animation::ZtCharactorXmlParser>},
         };
     }();
     return all;

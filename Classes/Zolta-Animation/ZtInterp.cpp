@@ -137,10 +137,11 @@ double ZtSplineInterp::conventX2Time(double x) const {
     const double x1 = m_first.x;
     const double x2 = m_second.x;
     const double a = 3 * x1 - 3 * x2 + 1;
-    // The closed form divides by the cubic term, and near the ends rounding can make it pick a far root.
+    // The closed form divides by the cubic term, and its tolerances can make it pick a wrong root.
     if (std::abs(a) > kTolerance) {
         const double root = solveCubic(a, -6 * x1 + 3 * x2, 3 * x1, -x).value_or(x);
-        if (isInUnitRange(x) ? isInUnitRange(root) : std::isfinite(root)) {
+        const bool isSound = isInUnitRange(root) && std::abs(bezier(x1, x2, root) - x) < kTolerance;
+        if (isInUnitRange(x) ? isSound : std::isfinite(root)) {
             return root;
         }
     }
