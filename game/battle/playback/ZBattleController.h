@@ -8,7 +8,7 @@ namespace game {
 
 class ZBattleWindow;
 
-/// A delegate that is gone by then is not told. Of a battle between two other players it hears only the beginning.
+/// A delegate that is gone by then is not told. Nor is that of a battle that is only watched (kinds from 20).
 class ZBattleDelegate : public virtual Trackable {
 public:
     virtual void onBattleBegin() {}
@@ -28,6 +28,8 @@ public:
     void startBattle(DataView reply, bool bossMusic) { startBattleWithDelegate(reply, bossMusic, nullptr); }
     /// Ends the battle: the game's music, the restore stack, the delegate, the message boxes, the share offer.
     void restoreWindows();
+    /// For a battle whose window was taken away, as by a restart: frees the game for the next one and tells nobody.
+    void abandonBattle();
 
     bool isInBattle() const { return m_inBattle; }
 
@@ -40,9 +42,12 @@ public:
     void setDelegate(ZBattleDelegate* delegate) { m_delegate = delegate; }
     /// Null until the loading screen has built it.
     ZBattleWindow* getBattleWnd() const { return m_window; }
-    void setBattleWnd(Ref<ZBattleWindow> window) { m_window = std::move(window); }
+    void setBattleWnd(ZBattleWindow* window);
 
 private:
+    void forgetBattle();
+    void leaveBattleMode();
+
     Ref<ZBattleWindow> m_window;
     Weak<ZBattleDelegate> m_delegate;
     int m_levelId = 0;

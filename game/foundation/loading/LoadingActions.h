@@ -57,9 +57,14 @@ template <class Cell>
 class CellLoadingAction : public LoadingAction {
 public:
     void synAction() override {
-        drawUnseen(*autorelease(ZCellHelper::popCell<Cell>()));
+        m_cell = ZCellHelper::popCell<Cell>();
+        drawUnseen(*m_cell);
         setDone(true);
     }
+
+private:
+    /// Taken until the loading ends, so that each step readies a cell of its own.
+    Ref<Cell> m_cell;
 };
 
 } // namespace game

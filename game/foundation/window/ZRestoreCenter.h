@@ -37,6 +37,8 @@ public:
     void push(Ref<Object> window, std::function<void()> restore);
     /// Takes the top record off, if there is one, and runs it.
     void pop();
+    /// Drops the records without running them.
+    void clear() { m_records.clear(); }
 
 private:
     std::vector<Ref<ZRestoreData>> m_records;
