@@ -9,6 +9,7 @@
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/net/TypedRequests.h"
+#include "platform/core/Log.h"
 #include "platform/render/ProgressTimer.h"
 
 #include <fmt/format.h>
