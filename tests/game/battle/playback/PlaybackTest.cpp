@@ -1,0 +1,227 @@
+#include "Classes/Zolta-Animation/ZtCharaInst.h"
+#include "Classes/Zolta-Animation/ZtCharactorManager.h"
+#include "Classes/widgets/ZRichLabelTTF.h"
+#include "game/battle/cards/ZCardBattleCell.h"
+#include "game/battle/cards/ZMagicCell.h"
+#include "game/foundation/config/ModeTables.h"
+#include "game/foundation/ui/ZUIHelper.h"
+#include "platform/text/Label.h"
+#include "tests/support/BattleFixture.h"
+#include "tests/support/SampleTables.h"
+
+namespace game {
+namespace {
+
+using enum ZSeqType;
+using zolta_animation::ZtCharaInst;
+
+/// The animations that play directly inside a node, each after a plus.
+std::string loopsIn(const Node& holder) {
+    std::string names;
+    for (const auto& child : holder.getChildren()) {
+        if (const auto* animation = dynamic_cast<ZtCharaInst*>(child.get())) {
+            names += "+" + animation->getCurrentAnimationName().value_or("");
+        }
+    }
+    return names;
+}
+
+/// The cards from left to right, as `show` describes each, and then the loops on the place itself.
+std::string describe(const Node& place, std::string (*show)(TappableCard&)) {
+    std::multimap<float, std::string> cards;
+    for (const auto& child : place.getChildren()) {
+        if (auto* card = dynamic_cast<TappableCard*>(child.get())) {
+            cards.emplace(card->getPosition().x,
+                          std::to_string(card->getUserId()) + show(*card) + loopsIn(*card->getBuffNode()));
+        }
+    }
+    std::string text;
+    for (const auto& [x, card] : cards) {
+        text += card + " ";
+    }
+    return text + loopsIn(place);
+}
+
+class Playback : public test::BattleTest {
+protected:
+    /// "hero | lane, with each card's place, attack and hit points | waiting row, with countdowns | grave".
+    static std::string field(int side) {
+        const auto fighting = [](TappableCard& card) {
+            return fmt::format("@{}:{}/{}", card.getPosition().x / 73, card.getLabelAttack()->getString(),
+                               card.getLabelHP()->getString());
+        };
+        const auto waiting = [](TappableCard& card) { return fmt::format("({})", card.getRound()); };
+        const auto fallen = [](TappableCard& card) { return std::string(card.isBlack() ? "" : "!"); };
+        return fmt::format("{} | {}| {}| {}", window().m_pHeroHp[side]->getString(),
+                           describe(*window().m_pCardBattle[side], fighting),
+                           describe(*window().m_pCardWait[side], waiting), describe(*window().m_pGrave[side], fallen));
+    }
+
+    /// Adds records to a battle that has run out of them, and plays them.
+    void playOn(const std::string& records) {
+        playback().setBattleSeq(test::json(R"({"Seq": [)" + records + "]}")["Seq"]);
+        playOut();
+    }
+};
+
+TEST_F(Playback, TheSampleBattleShowsEveryTypeAndAddsUp) {
+    std::set<ZSeqType> types;
+    onSuccess(ZBattleRequest::kStarted, [&types](DataView reply) {
+        for (const DataView record : reply["Seq"]) {
+            types.insert(parse2seq(record).value().type);
+        }
+    });
+    controller().setLevelID(1011);
+    start();
+    EXPECT_EQ(types.size(), kSeqTypeCount);
+
+    pauseBefore(MagicAtCards);
+    play("expect text m_pRoundCount 5\nshot battle-round-5.png");
+    EXPECT_EQ(field(0), "3000/3000 | 1@0:222/186 2@1:600/714+freeze_b 3@2:448/1164 | 4(2) 5(2) | 6 ");
+    EXPECT_EQ(field(1), "1178/2000 | -1@0:210/530 -2@1:386/828 | -3(1) -4(1) 0(3) | ");
+    playback().setPause(false);
+    play("wait 1.8\nshot battle-magic.png");
+
+    pauseBefore(TidyLanes);
+    play("expect text m_pRoundCount 6\nshot battle-round-6.png");
+    EXPECT_EQ(field(0), "2510/3000 | 2@1:600/604 3@2:448/648+freeze_b | 4(1) 5(1) | 6 1 +lock_b");
+    EXPECT_EQ(field(1), "680/2000 | -1@0:210/258 -2@1:386/668+poison_b -3@2:406/1224 -4@3:340/900 | 0(2) | ");
+
+    pauseBefore(LaneToOut);
+    EXPECT_EQ(field(0), "2710/3000 | 2@0:600/724 3@1:448/648 5@2:364/1120 4@3:840/1610 | | 6 1 +lock_b");
+    EXPECT_EQ(field(1), "680/2000 | -2@0:386/548+poison_b -3@1:406/640+burn_b 0@2:243/674 | -4(1) | -1 ");
+
+    pauseBefore(End);
+    EXPECT_EQ(field(0), "2710/3000 | 2@0:650/338 3@1:498/648 4@2:890/1610 1@3:222/396 | | ");
+    EXPECT_EQ(field(1), "0/2000 | 0@0:243/434 | -4(0)+cd_0 | -1 -2 -3 ");
+
+    playback().setPause(false);
+    play("until ZBattleReward\nwait 1.5\nshot battle-won.png\nexpect played 330.mp3");
+    EXPECT_TRUE(find<Label>("\"" + ZLevel::levels[1011].passCondition + "\"").isShown());
+}
+
+TEST_F(Playback, EveryAnimationThatATableNamesExists) {
+    startWith(R"({"P": "0_0_27"})");
+    const auto expectAll = [](std::string_view character, std::initializer_list<std::string> names) {
+        ZtCharaInst* instance =
+            zolta_animation::ZtCharactorManager::SharedCharactorManager()->createInstanceOfId(character, nullptr);
+        for (const std::string& name : names) {
+            EXPECT_TRUE(isNone(name) || instance->getAnimationByName(name)) << name;
+        }
+    };
+    for (const auto& [id, skill] : ZSkill::skills) {
+        expectAll("effect", {skill.targetAnimation, skill.effectAnimations[0], skill.effectAnimations[1]});
+    }
+    for (const auto& [id, buff] : ZBuff::buffs) {
+        expectAll("effect", {buff.loopAnimation, buff.triggerAnimation, buff.endAnimation});
+    }
+    for (const auto& [id, levels] : ZMagic::magics) {
+        expectAll("magic", {levels.front().flightAnimation});
+    }
+}
+
+TEST_F(Playback, TheLanesScrollToWhoeverActsOrIsHit) {
+    std::string cards;
+    std::string records = R"({"P": "0_0_27"})";
+    for (int id = 1; id <= 8; ++id) {
+        cards += fmt::format(R"({}{{"CID": {}, "T": 1001, "A": 5, "H": 10}})", id > 1 ? "," : "", id);
+        records += fmt::format(R"(, {{"P": "0_0_6", "C": {0}}}, {{"P": "0_0_7", "C": {0}}})", id);
+    }
+    startWith(records, R"({"0": {"C": [)" + cards + "]}}");
+    playOut();
+
+    const std::pair<const char*, int> firstInView[] = {
+        {R"({"P": "0_0_19", "C": 8, "H": 1})", 3}, {R"({"P": "0_0_19", "C": 4, "H": 1})", 3},
+        {R"({"P": "0_0_19", "C": 3, "H": 1})", 2}, {R"({"P": "0_0_14", "A": 2, "H": 1})", 0},
+        {R"({"P": "0_0_14", "A": 6, "H": 1})", 3}, {R"({"P": "0_1_5"})", 0},
+    };
+    for (const auto& [record, place] : firstInView) {
+        playOn(record);
+        for (const Node* lane : window().m_pCardBattle) {
+            EXPECT_FLOAT_EQ(lane->getPosition().x, static_cast<float>(-73 * place)) << record;
+        }
+    }
+}
+
+TEST_F(Playback, ChangesFloatUpInTheirOwnStyleAndHiddenHitPointsStayHidden) {
+    startWith(R"({"P": "0_0_6", "C": 1}, {"P": "0_0_7", "C": 1})", R"({"T": 13})");
+    playOut();
+    const std::pair<const char*, const char*> signs[] = {
+        {R"({"P": "0_0_19", "C": 1, "H": 5})", "P_-.png"},          {R"({"P": "0_0_19", "C": 1, "H": -5})", "J_+.png"},
+        {R"({"P": "0_0_19", "C": 1, "H": -5, "A": 0})", "B_+.png"}, {R"({"P": "0_0_20", "C": 1, "A": -5})", "B_+.png"},
+        {R"({"P": "0_1_18", "H": 5})", "P_-.png"},
+    };
+    for (const auto& [record, sign] : signs) {
+        playback().setBattleSeq(test::json(fmt::format(R"({{"Seq": [{}]}})", record))["Seq"]);
+        play(fmt::format("until within 1 picture ZBattleNumber[0] {}\nuntil within 1 absent ZBattleNumber", sign));
+    }
+    EXPECT_EQ(field(0), "600/600 | 1@0:605/1165 | | ");
+    EXPECT_EQ(field(1), "???? | | | ");
+    EXPECT_EQ(find<ZCardBattleCell>("ZCardBattleCell").getLabelHP()->getColor(), (Color{0, 255, 255}));
+}
+
+TEST_F(Playback, AMagicFliesOnceAndTurnsGrayWhenSpent) {
+    const std::string cast = R"({"P": "0_0_26", "A": 101, "T": []})";
+    startWith(cast);
+    play("until visible ZMagicFireCell");
+    playOut();
+    EXPECT_EQ(loopsIn(*window().getLayoutRoot()), "+fb_buffstone");
+
+    playback().setBattleSeq(test::json(R"({"Seq": [)" + cast + "]}")["Seq"]);
+    play("wait 0.6\nexpect absent ZMagicFireCell");
+    playOut();
+    EXPECT_FALSE(find<ZMagicCell>("ZMagicCell").isBlack());
+
+    playOn(cast);
+    EXPECT_TRUE(find<ZMagicCell>("ZMagicCell").isBlack());
+    EXPECT_EQ(loopsIn(*window().getLayoutRoot()), "");
+}
+
+TEST_F(Playback, CardOneAndGraveOneKeepTheirOwnBuffs) {
+    startWith(R"({"P": "0_0_6", "C": 1}, {"P": "0_0_7", "C": 1}, {"P": "0_0_24", "C": 1, "B": 7, "ID": 1},
+                 {"P": "0_1_31", "G": 1, "B": 7, "ID": 6}, {"P": "0_0_9", "C": 1})");
+    playOut();
+    EXPECT_EQ(field(1), "600/600 | | | +lock_b");
+    playOn(R"({"P": "0_1_32", "G": 1, "B": 7})");
+    EXPECT_EQ(field(1), "600/600 | | | ");
+}
+
+TEST_F(Playback, ACardComesBackFromItsGraveHoweverSlowTheFrames) {
+    startWith(R"({"P": "0_0_6", "C": 1}, {"P": "0_0_7", "C": 1}, {"P": "0_0_9", "C": 1}, {"P": "0_0_11", "C": 1})");
+    getSession().wait(10, 0.6);
+    EXPECT_EQ(field(0), "600/600 | 1@0:600/1160 | | ");
+}
+
+TEST_F(Playback, NonsenseIsPassedOverAndTheEndStillComes) {
+    startWith(R"({"P": "0_0_6", "C": 1}, {"P": "0_0_7", "C": 1}, {"P": "0_0_6", "C": 9})", R"({"0": {
+        "C": [{"CID": 1, "T": 3004, "A": 600, "H": 1160}, {"CID": 9, "T": 777, "W": 1}],
+        "M": [{"ID": 101, "T": 9101, "L": 5}, {"ID": 102, "T": 1}]}})");
+    play("expect absent ZMagicCell");
+    playOut();
+
+    std::string records = R"(7, {}, {"P": "0_0"}, {"P": "0_0_37"}, {"P": ["0_0_2"]})";
+    for (int type = static_cast<int>(TidyWaitingRow); type < kSeqTypeCount; ++type) {
+        records += fmt::format(R"(, {{"P": "0_2_{}", "C": 55, "A": 55, "T": 2, "H": 2, "G": -1, "S": 5, "B": 9}})", type);
+    }
+    // A known card, but no such side, skill, effect or buff.
+    for (const int type : {14, 16, 17, 21, 22, 23, 25, 29, 30, 33, 34}) {
+        for (const int skill : {5, 100201}) {
+            records += fmt::format(R"(, {{"P": "0_0_{}", "C": 1, "A": 1, "T": 2, "H": -1, "G": 2, "S": {}, "I": 2}})",
+                                   type, skill);
+        }
+    }
+    for (int i = 0; i < 100'000; ++i) {
+        records += R"(, {"P": "0_0_27"})";
+    }
+    playOn(records);
+    EXPECT_EQ(field(0), "600/600 | 1@0:600/1160 | 9(0)+cd_0 | ");
+    EXPECT_EQ(field(1), "600/600 | | | ");
+
+    playOn(R"({"P": "0_0_19", "C": 1, "H": -2147483648}, {"P": "0_0_18", "H": -2147483648},
+              {"P": "0_0_20", "C": 1, "A": 2147483647}, {"P": "0_9_2", "W": 7})");
+    play("until ZBattleReward");
+    EXPECT_EQ(ZUIHelper::lastResult().winner, kOpponentSide);
+}
+
+} // namespace
+} // namespace game
