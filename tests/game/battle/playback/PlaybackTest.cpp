@@ -59,7 +59,7 @@ protected:
 
     /// Adds records to a battle that has run out of them, and plays them.
     void playOn(const std::string& records) {
-        playback().setBattleSeq(test::json(R"({"Seq": [)" + records + "]}")["Seq"]);
+        playback().setBattleSeq(test::json("[" + records + "]"));
         playOut();
     }
 };
@@ -152,7 +152,7 @@ TEST_F(Playback, ChangesFloatUpInTheirOwnStyleAndHiddenHitPointsStayHidden) {
         {R"({"P": "0_1_18", "H": 5})", "P_-.png"},
     };
     for (const auto& [record, sign] : signs) {
-        playback().setBattleSeq(test::json(fmt::format(R"({{"Seq": [{}]}})", record))["Seq"]);
+        playback().setBattleSeq(test::json(fmt::format("[{}]", record)));
         play(fmt::format("until within 1 picture ZBattleNumber[0] {}\nuntil within 1 absent ZBattleNumber", sign));
     }
     EXPECT_EQ(field(0), "600/600 | 1@0:605/1165 | | ");
@@ -167,7 +167,7 @@ TEST_F(Playback, AMagicFliesOnceAndTurnsGrayWhenSpent) {
     playOut();
     EXPECT_EQ(loopsIn(*window().getLayoutRoot()), "+fb_buffstone");
 
-    playback().setBattleSeq(test::json(R"({"Seq": [)" + cast + "]}")["Seq"]);
+    playback().setBattleSeq(test::json("[" + cast + "]"));
     play("wait 0.6\nexpect absent ZMagicFireCell");
     playOut();
     EXPECT_FALSE(find<ZMagicCell>("ZMagicCell").isBlack());
