@@ -47,7 +47,7 @@ TEST_F(Battle, TheScreenComesBackBeforeTheDelegateHearsAndBoxesWaitForBoth) {
     m_bossMusic = true;
     ZRestoreCenter::getInstance()->push(nullptr, [this] { note("restored"); });
     start(kWon);
-    play(R"(expect sent commands/1014
+    play(R"(expect sent commands/1018 {"Enable": 1}
             expect played 104.mp3)");
     EXPECT_FALSE(ZThreadTextureCache::getInstance()->isAutoRelease());
     controller().startBattle({}, false);
@@ -59,6 +59,7 @@ TEST_F(Battle, TheScreenComesBackBeforeTheDelegateHearsAndBoxesWaitForBoth) {
             until ZMessageBox
             tap onOkClick
             until ZMainCityWindow
+            expect sent commands/1018 {"Enable": 0}
             expect played 101.mp3)");
     EXPECT_THAT(m_events, ElementsAre("begin", "restored", "ended 0 coin=300 extra=true"));
     EXPECT_TRUE(ZThreadTextureCache::getInstance()->isAutoRelease());
