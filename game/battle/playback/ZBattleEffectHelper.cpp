@@ -4,8 +4,8 @@
 #include "game/battle/cards/ZCardBattleCell.h"
 #include "game/battle/cards/ZCardWaitCell.h"
 #include "game/battle/playback/ZBattleWindow.h"
-#include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/tween/Commands.h"
+#include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
 #include "platform/core/Numbers.h"
 
@@ -20,7 +20,8 @@ constexpr std::string_view kEffects = "effect";
 constexpr std::string_view kMagics = "magic";
 /// The layer of a card's movement that the card follows.
 constexpr std::string_view kCardLayer = "节点   0";
-constexpr std::array<std::string_view, 5> kChargeByRace{"", "fb_buffstone", "fb_buffwater", "fb_bufffire", "fb_buffwood"};
+constexpr std::array<std::string_view, 5> kChargeByRace{"", "fb_buffstone", "fb_buffwater", "fb_bufffire",
+                                                        "fb_buffwood"};
 
 constexpr int kFramesPerSecond = 30;
 constexpr unsigned kForever = 0;

@@ -2,9 +2,9 @@
 /// choices. docs/battle.md explains the cycle.
 #pragma once
 
-#include "game/battle/reward/ZBattleReward.h"
 #include "game/battle/playback/IBattleManager.h"
 #include "game/battle/playback/Pace.h"
+#include "game/battle/reward/ZBattleReward.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZUserCard.h"
 #include "game/foundation/tween/ZAnimaCommand.h"

@@ -63,10 +63,10 @@ void ZBattleManager3::guideAtCheckpoint() {
         return;
     }
     startGuide(&m_window, lesson(6, [&](GuideScript& s) {
-                   m_window.m_pBtnSkip->setVisible(true);
-                   s.chat(6).click(7, card, GuideScript::kWideMargin).tip(7, card->getLabelRound());
-                   s.click(8, m_window.m_pBtnSkip);
-               }));
+        m_window.m_pBtnSkip->setVisible(true);
+        s.chat(6).click(7, card, GuideScript::kWideMargin).tip(7, card->getLabelRound());
+        s.click(8, m_window.m_pBtnSkip);
+    }));
 }
 
 void ZBattleManager3::guideAtLaneEntry() {
@@ -87,10 +87,10 @@ void ZBattleManager3::guideAtNewRound() {
 void ZBattleManager3::guideAtHeroHit() {
     // The pause is a step of the script, so that the blow's number shows while the overlay fades in.
     startGuide(&m_window, lesson(15, [this](GuideScript& s) {
-                   s.call([this] { setPause(true); }).chat(15, 16);
-                   s.tip(15, m_window.m_pHeroIcon[kOpponentSide]).tip(16, m_window.m_pHeroHpLine[kOpponentSide]);
-                   s.call([this] { setPause(false); });
-               }));
+        s.call([this] { setPause(true); }).chat(15, 16);
+        s.tip(15, m_window.m_pHeroIcon[kOpponentSide]).tip(16, m_window.m_pHeroHpLine[kOpponentSide]);
+        s.call([this] { setPause(false); });
+    }));
 }
 
 void ZBattleManager3::guideAtDeath(Node& grave) {

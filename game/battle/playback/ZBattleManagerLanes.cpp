@@ -28,7 +28,8 @@ bool lineUp(const std::vector<Ref<Cell>>& cells, float pitch, double seconds) {
         const float distance = static_cast<float>(place) * pitch - cell->getPosition().x;
         cell->setTag(place++);
         if (toInt(distance) != 0) {
-            ZAnimaCenter::play(make<ZTransformCmd>(cell, Point{distance, 0}, ZTransformCmd::MoveBy, nullptr, 0, seconds));
+            ZAnimaCenter::play(
+                make<ZTransformCmd>(cell, Point{distance, 0}, ZTransformCmd::MoveBy, nullptr, 0, seconds));
             moved = true;
         }
     }

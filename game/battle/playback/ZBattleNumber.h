@@ -14,7 +14,9 @@ public:
 
     void setTransform(const Affine& transform) override { m_extraTransform = transform; }
     Affine getTransform() const override { return m_extraTransform; }
-    Affine nodeToParentTransform() const override { return ZRichSprite::nodeToParentTransform().then(m_extraTransform); }
+    Affine nodeToParentTransform() const override {
+        return ZRichSprite::nodeToParentTransform().then(m_extraTransform);
+    }
 
 private:
     Affine m_extraTransform;

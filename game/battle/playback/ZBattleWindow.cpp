@@ -2,11 +2,11 @@
 
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/battle/playback/ZBattleController.h"
-#include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/list/ZCellHelper.h"
 #include "game/foundation/manager/ZGameManager.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/resources/ZThreadTextureCache.h"
+#include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/TouchPriority.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollView.h"

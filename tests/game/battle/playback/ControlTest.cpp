@@ -91,29 +91,29 @@ TEST_F(Battle, ARestartInTheMiddleLeavesTheGameFreeForTheNextOne) {
 
 TEST_F(Battle, ThePlayerChoosesPassesAndHandsOver) {
     start(kManual);
-    play("tap m_pBtnSkip\nexpect unsent 404");
+    play("tap onBtnPassClick\nexpect unsent 404");
     playOut();
     tapWaitingCard(0);
-    play("expect text m_pBtnSkip Fight!\nexpect count ZCardBattleCell 1");
+    play("expect text onBtnPassClick Fight!\nexpect count ZCardBattleCell 1");
     tapWaitingCard(0);
-    play("expect text m_pBtnSkip Pass\nexpect count ZCardBattleCell 0");
+    play("expect text onBtnPassClick Pass\nexpect count ZCardBattleCell 0");
     tapWaitingCard(1);
     play(R"(shot battle-choice.png
-            tap m_pBtnSkip
+            tap onBtnPassClick
             expect sent 402 exactly {"BattleID": 7004, "Role": 0, "StartSeq": 4, "Cards": [2]})");
     playOut();
     play(R"(expect count ZCardBattleCell 2
             expect text m_pRoundCount 3
-            tap m_pBtnSkip
+            tap onBtnPassClick
             expect sent 404 {"StartSeq": 14, "Cards": []})");
     playOut();
 
     play(R"(tap m_pBtnAutoBattle
             expect sent 403 {"StartSeq": 17}
             expect disabled m_pBtnAutoBattle
-            expect text m_pBtnSkip End
+            expect text onBtnPassClick End
             until visible ZMagicFireCell
-            tap m_pBtnSkip
+            tap onBtnPassClick
             expect ZBattleReward
             expect absent ZMagicFireCell)");
     EXPECT_EQ(playback().peekSeq(), nullptr);
@@ -126,12 +126,12 @@ TEST_F(Battle, AFailedChoiceIsSentAgain) {
     tapWaitingCard(1);
     tapWaitingCard(0);
     play(R"(reply 402 {"ACTION_COM": 40001}
-            tap m_pBtnSkip
+            tap onBtnPassClick
             expect sent 402 {"Cards": [2, 1]}
             tap ZMessageBox/onOkClick
-            expect text m_pBtnSkip Fight!
+            expect text onBtnPassClick Fight!
             expect enabled m_pBtnAutoBattle
-            tap m_pBtnSkip
+            tap onBtnPassClick
             expect sent 402 {"StartSeq": 4, "Cards": [2, 1]}
             expect disabled m_pBtnAutoBattle)");
     play(kCloseReward);
@@ -143,7 +143,7 @@ TEST_F(Battle, OneThatTheServerHasLostIsALossWithoutTheLastOnesRewards) {
     start(kManual);
     playOut();
     play(R"(reply 404 {"ACTION_COM": 40002}
-            tap m_pBtnSkip
+            tap onBtnPassClick
             tap ZMessageBox/onOkClick
             until ZMainCityWindow)");
     EXPECT_EQ(m_events.back(), "ended 1 coin= extra=false");
@@ -153,11 +153,11 @@ TEST_F(Battle, OneThatTheServerHasLostIsALossWithoutTheLastOnesRewards) {
 TEST_F(Battle, TheEndButtonWaitsForItsRoundAndForAnEndRecord) {
     startWith(R"({"P": "0_0_6", "C": 1}, {"P": "0_1_5"}, {"P": "0_1_6", "C": -1}, {"P": "0_1_7", "C": -1})",
               R"({"S": 2})");
-    play(R"(expect disabled m_pBtnSkip
-            until text m_pBtnSkip End
-            tap m_pBtnSkip
+    play(R"(expect disabled onBtnPassClick
+            until text onBtnPassClick End
+            tap onBtnPassClick
             until count ZCardBattleCell 1
-            tap m_pBtnSkip
+            tap onBtnPassClick
             expect ZBattleWindow)");
 }
 
@@ -208,7 +208,7 @@ TEST_F(Battle, TheFirstOneIsALesson) {
     }
     play("shot battle-lesson.png");
     tapWaitingCard(0);
-    play("tap m_pBtnSkip\nuntil sent 402\nuntil absent ZNewbieGuide");
+    play("tap onBtnPassClick\nuntil sent 402\nuntil absent ZNewbieGuide");
     readLines(2);
     play("until absent ZNewbieGuide");
     readLines(3);
@@ -225,7 +225,8 @@ TEST_F(Battle, TheLessonOnAutomaticPlayEndsByTheEndButton) {
     ZNewbieGuide::reset();
     startWith(R"({"P": "0_0_6", "C": 1})", R"({"M": 1, "T": 2})");
     readLines(3);
-    play("tap m_pBtnAutoBattle\nuntil text m_pBtnSkip End\nwait 3\nexpect count ZCardBattleCell 0\ntap m_pBtnSkip");
+    play("tap m_pBtnAutoBattle\nuntil text onBtnPassClick End\nwait 3\nexpect count ZCardBattleCell 0\ntap "
+         "onBtnPassClick");
     play(kCloseReward);
 }
 

@@ -87,8 +87,8 @@ TEST_F(Playback, TheSampleBattleShowsEveryTypeAndAddsUp) {
     EXPECT_EQ(field(0), "2510/3000 | 2@1:600/604 3@2:448/648+freeze_b | 4(1) 5(1) | 6 1 +lock_b");
     EXPECT_EQ(field(1), "680/2000 | -1@0:210/258 -2@1:386/668+poison_b -3@2:406/1224 -4@3:340/900 | 0(2) | ");
 
-    pauseBefore(LaneToOut);
-    EXPECT_EQ(field(0), "2710/3000 | 2@0:600/724 3@1:448/648 5@2:364/1120 4@3:840/1610 | | 6 1 +lock_b");
+    pauseBefore(EffectOnGrave);
+    EXPECT_EQ(field(0), "2710/3000 | 2@0:600/724 3@1:448/648 4@3:840/1610 | | 6 1 +lock_b");
     EXPECT_EQ(field(1), "680/2000 | -2@0:386/548+poison_b -3@1:406/640+burn_b 0@2:243/674 | -4(1) | -1 ");
 
     pauseBefore(End);
@@ -147,8 +147,10 @@ TEST_F(Playback, ChangesFloatUpInTheirOwnStyleAndHiddenHitPointsStayHidden) {
     startWith(R"({"P": "0_0_6", "C": 1}, {"P": "0_0_7", "C": 1})", R"({"T": 13})");
     playOut();
     const std::pair<const char*, const char*> signs[] = {
-        {R"({"P": "0_0_19", "C": 1, "H": 5})", "P_-.png"},          {R"({"P": "0_0_19", "C": 1, "H": -5})", "J_+.png"},
-        {R"({"P": "0_0_19", "C": 1, "H": -5, "A": 0})", "B_+.png"}, {R"({"P": "0_0_20", "C": 1, "A": -5})", "B_+.png"},
+        {R"({"P": "0_0_19", "C": 1, "H": 5})", "P_-.png"},
+        {R"({"P": "0_0_19", "C": 1, "H": -5})", "J_+.png"},
+        {R"({"P": "0_0_19", "C": 1, "H": -5, "A": 0})", "B_+.png"},
+        {R"({"P": "0_0_20", "C": 1, "A": -5})", "B_+.png"},
         {R"({"P": "0_1_18", "H": 5})", "P_-.png"},
     };
     for (const auto& [record, sign] : signs) {
@@ -187,7 +189,8 @@ TEST_F(Playback, CardOneAndGraveOneKeepTheirOwnBuffs) {
 }
 
 TEST_F(Playback, ACardComesBackFromItsGraveHoweverSlowTheFrames) {
-    startWith(R"({"P": "0_0_6", "C": 1}, {"P": "0_0_7", "C": 1}, {"P": "0_0_9", "C": 1}, {"P": "0_0_11", "C": 1})");
+    startWith(R"({"P": "0_0_6", "C": 1}, {"P": "0_0_7", "C": 1}, {"P": "0_0_9", "C": 1}, {"P": "0_0_11", "C": 1},
+                 {"P": "0_0_4"})");
     getSession().wait(10, 0.6);
     EXPECT_EQ(field(0), "600/600 | 1@0:600/1160 | | ");
 }
@@ -201,7 +204,8 @@ TEST_F(Playback, NonsenseIsPassedOverAndTheEndStillComes) {
 
     std::string records = R"(7, {}, {"P": "0_0"}, {"P": "0_0_37"}, {"P": ["0_0_2"]})";
     for (int type = static_cast<int>(TidyWaitingRow); type < kSeqTypeCount; ++type) {
-        records += fmt::format(R"(, {{"P": "0_2_{}", "C": 55, "A": 55, "T": 2, "H": 2, "G": -1, "S": 5, "B": 9}})", type);
+        records +=
+            fmt::format(R"(, {{"P": "0_2_{}", "C": 55, "A": 55, "T": 2, "H": 2, "G": -1, "S": 5, "B": 9}})", type);
     }
     // A known card, but no such side, skill, effect or buff.
     for (const int type : {14, 16, 17, 21, 22, 23, 25, 29, 30, 33, 34}) {

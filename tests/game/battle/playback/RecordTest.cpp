@@ -11,7 +11,8 @@ std::optional<ZBattleSeq> parse(const std::string& fields) {
 }
 
 TEST(BattleRecord, TheEnvelopeGivesSideAndType) {
-    for (const std::string& fields : {std::string("0_1_18"), std::string(200, '9') + "_1_18", std::string("x_1_18_5")}) {
+    for (const std::string& fields :
+         {std::string("0_1_18"), std::string(200, '9') + "_1_18", std::string("x_1_18_5")}) {
         const auto seq = parse(fields);
         ASSERT_TRUE(seq) << fields;
         EXPECT_EQ(seq->type, ZSeqType::HeroHp);
