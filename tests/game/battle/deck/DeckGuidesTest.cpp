@@ -1,3 +1,4 @@
+#include "game/foundation/Screens.h"
 #include "game/foundation/guide/ZNewbieGuide.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "tests/support/PlayFixture.h"
@@ -26,6 +27,35 @@ protected:
     /// A tap elsewhere must do nothing.
     void follow(const std::string& target) { play("wait 0.8\ntap 22,303\ntap " + target); }
 };
+
+TEST_F(DeckGuides, TheNewcomerAddsTheFirstCardWon) {
+    play(R"(flags --replies newcomer
+            reply 301 always {"$include": "301", "UserInfo": {
+                "HeroInfo": {"Avatar": 6006}, "MapList": [1011], "NewBie": [101, 102, 103, 401, 402],
+                "CardsInfo": "1,1002,0,0,0,2,2002,0,0,0,3,3002,0,0,0,4,4001,0,0,0"}}
+            until ZLoginMainWindow
+            tap m_pLine
+            tap onOkClick
+            until ZChooseServer
+            tap m_pRecommend/onClick
+            until ZMainCityWindow)");
+    ZNewbieGuide::log(104, 3);
+    screens::openDeck();
+    follow("m_pBtnConfigCard");
+    readOn(104, 6);
+    play("wait 2\nshot deck-guide.png");
+    readOn(104, 8);
+    follow("m_pCellTable[0]");
+    readOn(104, 11);
+    follow("m_pBtnSave");
+    play(R"(expect sent 303 exactly {"GroupID": 0, "Cards": [1, 3, 4]})");
+    readOn(104, 13);
+    follow("m_pCardTable[0][2]");
+    play(R"(expect text m_pInfoName "Reed Hare")");
+    readOn(104, 16);
+    play("wait 1.5\ntap btn_back\nuntil ZMainCityWindow");
+    EXPECT_TRUE(ZNewbieGuide::isPass(104, 17));
+}
 
 TEST_F(DeckGuides, AMagicIsPutIn) {
     openDeckAfter(204, 2);
