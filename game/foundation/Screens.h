@@ -6,6 +6,7 @@
 #include "platform/core/DataView.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -67,6 +68,11 @@ void openAwakening();
 void startBossBattle(DataView reply);
 void dismissBattleWindow();
 void exitBattleWindow();
+/// The forge opens these two, and has checked by then that splitting is unlocked.
+void openCardSplit();
+void openTreasury();
+/// The roulette, without a fade: `pairs` holds an item id and a count for each slot, and it stops on slot `target`.
+void showRewardRoll(const std::vector<int>& pairs, int target);
 
 // Account, hub and social
 

@@ -1,3 +1,5 @@
+#include "game/battle/strengthen/ZStrongWindow.h"
+#include "game/battle/symbols/ZFourSymbolWindow.h"
 #include "game/foundation/Screens.h"
 #include "game/foundation/window/Build.h"
 #include "game/screens/NotAvailable.h"
@@ -17,7 +19,8 @@ bool open(Screen screen) {
     case Screen::ChapterMap:
         return missing("The campaign");
     case Screen::Strengthening:
-        return missing("The forge");
+        present<ZStrongWindow>();
+        return true;
     case Screen::WeeklyBattles:
         return missing("The arena");
     case Screen::HeavenTower:
@@ -29,7 +32,8 @@ bool open(Screen screen) {
     case Screen::Awakening:
         return missing("The awakening window");
     case Screen::FourSymbols:
-        return missing("The four symbols window");
+        present<ZFourSymbolWindow>();
+        return true;
     case Screen::Dungeons:
         return missing("The dungeon list");
     case Screen::Guild:

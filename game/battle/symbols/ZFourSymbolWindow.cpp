@@ -1,0 +1,26 @@
+#include "game/battle/symbols/ZFourSymbolWindow.h"
+
+#include "game/battle/symbols/ZStrongSymbolWindow.h"
+#include "game/foundation/net/ZCommonErrorProcess.h"
+
+namespace game {
+namespace {
+
+const Registered<ZFourSymbolWindow> kRegistered;
+
+} // namespace
+
+ZFourSymbolWindow::ZFourSymbolWindow() {
+    on("onSymbolClick", [](int tag) {
+        playButtonSound();
+        present<ZStrongSymbolWindow>(tag * 10 + ZStrongSymbolWindow::kFirstSymbol);
+    });
+    load("FourSymbol.ccbi", {"ui/foursymbol960.plist"});
+}
+
+void ZFourSymbolWindow::init() {
+    ZWindow::init();
+    ZCommonErrorProcess::getInstance()->updateCard();
+}
+
+} // namespace game
