@@ -27,6 +27,8 @@ constexpr float kLockScale = 0.65F;
 constexpr float kDungeonLockScale = 0.45F;
 constexpr Point kBottomRowStep{-55, 0};
 constexpr Point kRightColumnStep{0, -50};
+/// A button's own background and title have the z-orders -2 and -1.
+constexpr int kBehindButton = -3;
 /// In pixels of the file.
 constexpr Size kScenerySize{1790, 640};
 /// Above it the avatar invites the player to choose a name.
@@ -118,7 +120,7 @@ void ZMainCityWindow::showMenuButtons(const ZPlayer& player) {
         const bool isWaiting = player.getRewardNum() > 0;
         rewards->setVisible(isWaiting);
         if (Node* rays = setGlow(rewards, isWaiting, "ui_linjiangzhongxin", glow::kAttentionTag)) {
-            rays->setZOrder(-1);
+            rays->setZOrder(kBehindButton);
         }
     }
     lineUp(*m_pMenuButtom, kBottomRowStep);
