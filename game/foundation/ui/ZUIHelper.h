@@ -26,6 +26,7 @@ namespace game {
 
 using zolta_animation::ZtCharaInst;
 class ZMessageDelegate;
+class ZPlayer;
 
 enum class Palette {
     Gold = 0,
@@ -124,7 +125,8 @@ public:
 
     /// Asks for another player's deck; the reply opens it read-only.
     static void showPlayerCardGroup(int uid, int battleType, int otherId);
-    static void showPlayerCardGroup(DataView deck);
+    /// Returns the player who is shown: one object, which every such reply overwrites.
+    static ZPlayer* showPlayerCardGroup(DataView deck);
 };
 
 } // namespace game

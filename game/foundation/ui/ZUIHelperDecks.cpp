@@ -59,7 +59,7 @@ void ZUIHelper::showPlayerCardGroup(int uid, int battleType, int otherId) {
     ZWindow::post(ActionId::ViewPlayerDeck, {{"UID", uid}, {"BattleType", battleType}, {"OtherID", otherId}});
 }
 
-void ZUIHelper::showPlayerCardGroup(DataView deck) {
+ZPlayer* ZUIHelper::showPlayerCardGroup(DataView deck) {
     ZPlayer* player = viewer().player;
     const DataView hero = deck["Hero"];
     player->setUserID(hero["UID"].asInt());
@@ -72,6 +72,7 @@ void ZUIHelper::showPlayerCardGroup(DataView deck) {
     readCards(deck["Card"], bag);
     readMagics(deck["Magic"], bag);
     screens::openDeck(player);
+    return player;
 }
 
 } // namespace game

@@ -2,7 +2,7 @@
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/list/ZHandBookCell.h"
 #include "game/foundation/model/UserInfoReader.h"
-#include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -58,6 +58,23 @@ TEST_F(UIHelper, OnlyRareOrStrengthenedMaterialIsAskedAbout) {
     }
 }
 
+TEST_F(UIHelper, AnotherPlayersDeckKeepsNothingOfThePreviousOne) {
+    const ZPlayer* other = ZUIHelper::showPlayerCardGroup(json(R"({"Hero": {"Name": "Anan", "Level": 9},
+        "Card": [{"CID": 70, "CardID": 1001}], "Magic": [{"MID": 80, "MagicID": 9401, "Level": 2}]})"));
+    const ZUserBag& bag = *other->getBag();
+    EXPECT_THAT(bag.getMagicsInCurrGroup(), ElementsAre(80));
+
+    play(R"(wait 1
+            reply 1214 {"$include": "1214", "Magic": null})");
+    ZUIHelper::showPlayerCardGroup(5, 2, 7);
+    play(R"(until sent 1214 exactly {"UID": 5, "BattleType": 2, "OtherID": 7})");
+    EXPECT_EQ(other->getName(), "Malee");
+    EXPECT_THAT(bag.getCardsInCurrGroup(), ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(bag.cardByUId(1)->getUnlockedfeature(), 2);
+    EXPECT_TRUE(bag.getAllMagicList().empty() && bag.getMagicsInCurrGroup().empty());
+    EXPECT_EQ(ZUserBag::getInstance()->cardByUId(1)->record().id, 2005);
+}
+
 TEST_F(UIHelper, TheDeckButtonFollowsThePlayerAndGlowsOnce) {
     struct Screen : ZLayerWithConfigButton {
         Screen() {
@@ -87,7 +104,9 @@ TEST_F(UIHelper, GlowsLoopAndAnEffectSoundsAndGoes) {
     float x = 0;
     for (const std::string_view name : {glow::kRound, glow::kHalo, glow::kDot, glow::kButton}) {
         x += 96;
-        setGlow(window, true, name, static_cast<int>(x))->setPositionX(x);
+        Node* mark = setGlow(window, true, name, static_cast<int>(x));
+        ASSERT_NE(mark, nullptr) << name;
+        mark->setPositionX(x);
     }
     const Weak<Node> effect = ZUIHelper::playUIEffect("ui_yxsj", window);
     play("until played 370.mp3\nwait 4.1\nshot glows.png");
