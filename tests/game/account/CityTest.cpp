@@ -118,6 +118,28 @@ TEST_F(City, TheAssistantShowsTheFeastAndWhatIsLeftToDo) {
     EXPECT_TRUE(hasStuffAt(28));
 }
 
+TEST_F(City, TheFirstGuideThatIsDueStartsAndBringsItsBuildingIntoView) {
+    enter();
+    const auto& scenery = find<ScrollView>("m_pScrollView");
+    const auto comeBackWithout = [this](std::initializer_list<int> guides) {
+        play("tap m_pBtnMenu#205");
+        for (const int guide : guides) {
+            ZGameConfig::setConfig(guide, 0);
+        }
+        play("tap ZMainMenu/onBackClick");
+    };
+    comeBackWithout({215});
+    for (const char* lineEnd : {"your list.", "waiting for you.", "is served."}) {
+        play(fmt::format("until visible ZNewbieGuide/~\"{}\"\nwait 0.5\ntap 240,100", lineEnd));
+    }
+    play("until absent ZNewbieGuide");
+    EXPECT_EQ(scenery.getContentOffset().x, -190);
+
+    comeBackWithout({203, 215});
+    play("expect visible ZNewbieGuide");
+    EXPECT_EQ(scenery.getContentOffset().x, -380);
+}
+
 TEST_F(City, ChatLinesFadeAfterFiveSecondsAndComeBackWithTheNext) {
     enter();
     const auto& first = find<Label>("m_pChatLab#0");
