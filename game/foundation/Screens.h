@@ -101,8 +101,6 @@ void readAssistData(DataView reply);
 
 // Game modes
 
-std::string getLadderRankText(int rank, int layer);
-
 // Shop and events
 
 void openShop();

@@ -1,3 +1,4 @@
+#include "game/battle/replay/ZReplayWindow.h"
 #include "game/battle/strengthen/ZStrongWindow.h"
 #include "game/battle/symbols/ZFourSymbolWindow.h"
 #include "game/foundation/Screens.h"
@@ -63,7 +64,9 @@ bool open(Screen screen) {
     case Screen::Achievements:
         return missing("The achievement list");
     case Screen::Replays:
-        return missing("The replay list");
+        present<ZReplayWindow>()->initWithRequest(
+            make<ZDataRequest>(ActionId::ListReplays, Params{{"BattleType", -1}}));
+        return true;
     case Screen::CardSale:
         return missing("The card sale");
     case Screen::MagicSale:

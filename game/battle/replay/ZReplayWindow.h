@@ -24,6 +24,7 @@ private:
     void showReplays(DataView reply);
 
     Ref<ZDataRequest> m_request;
+    Node* m_pEmpty = nullptr;
 };
 
 } // namespace game

@@ -1,13 +1,13 @@
 #include "game/foundation/manager/CrossDelegate.h"
 
 #include "Classes/data/Json.h"
-#include "game/foundation/Screens.h"
 #include "game/foundation/config/ShopTables.h"
 #include "game/foundation/manager/BuildSettings.h"
 #include "game/foundation/manager/ZGameManager.h"
 #include "game/foundation/manager/ZIAPManager.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/net/ZDataCenter.h"
+#include "game/foundation/text/LadderRank.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/window/ZWindow.h"
 #include "platform/core/Numbers.h"
@@ -255,7 +255,7 @@ std::string CrossDelegate::getLayerName(int layer) {
 }
 
 std::string CrossDelegate::getRankStr(int rank, int layer) {
-    return screens::getLadderRankText(rank, layer);
+    return ladderRank2str(rank, layer);
 }
 
 std::string CrossDelegate::localstr(std::string_view key) {
