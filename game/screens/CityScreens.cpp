@@ -1,4 +1,5 @@
 #include "game/battle/replay/ZReplayWindow.h"
+#include "game/battle/sell/ZSellCardWindow.h"
 #include "game/battle/strengthen/ZStrongWindow.h"
 #include "game/battle/symbols/ZFourSymbolWindow.h"
 #include "game/foundation/Screens.h"
@@ -68,9 +69,11 @@ bool open(Screen screen) {
             make<ZDataRequest>(ActionId::ListReplays, Params{{"BattleType", -1}}));
         return true;
     case Screen::CardSale:
-        return missing("The card sale");
+        present<ZSellCardWindow>();
+        return true;
     case Screen::MagicSale:
-        return missing("The magic sale");
+        present<ZSellMaigcWindow>();
+        return true;
     case Screen::Mail:
         return missing("The mail window");
     case Screen::Settings:
