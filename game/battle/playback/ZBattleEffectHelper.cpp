@@ -146,6 +146,8 @@ Instance* ZBattleEffectHelper::playMagicEffect(int race, const Node& node) {
 
 void ZBattleEffectHelper::playNum(const Label& label, int amount, NumberType type) {
     const auto number = make<ZBattleNumber>(amount, type);
+    // Centred, or a long number would seem to belong to the next card; and clear of the label, which is counting.
+    number->setAnchor({0.5F, -0.5F});
     number->setPosition(centreOf(label) + Point{5, 0});
     m_root.addChild(number, kCaptionZ);
     ZAnimaCenter::play(make<ZTransformCmd>(number, Point{0, 5}, ZTransformCmd::MoveBy, this, kNumberRose, 0.3));
