@@ -61,7 +61,6 @@ void showMagicDetail(int magicId);
 /// The deck's editors, in place of the current window.
 void replaceWithCardEditor();
 void replaceWithMagicEditor();
-void openAwakening();
 
 /// For the first-start sequence. The last two do nothing unless the battle controller holds a window, which is
 /// dismissed with a fade but no animation of its own, or has its exit hook run.

@@ -1,7 +1,6 @@
 #include "game/battle/cards/ZCardDetailInfo.h"
 #include "game/battle/cards/ZMagicDetailInfo.h"
 #include "game/foundation/Screens.h"
-#include "game/screens/NotAvailable.h"
 
 namespace game::screens {
 
@@ -11,10 +10,6 @@ void showCardDetail(int cardId) {
 
 void showMagicDetail(int magicId) {
     ZMagicDetailInfo::show(magicId, 0);
-}
-
-void openAwakening() {
-    notAvailable("The awakening window");
 }
 
 } // namespace game::screens

@@ -109,7 +109,7 @@ void ZCardDetailInfo::onAwakeClick() {
     if (m_pBtnAwake->getTag() == kAwakenTag) {
         setEnableAnimaInOut(false);
         dismissRootLayer(true);
-        screens::openAwakening();
+        screens::open(screens::Screen::Awakening);
     } else {
         closeAndReport(m_pBtnAwake->getTag());
     }

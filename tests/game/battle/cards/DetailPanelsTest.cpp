@@ -89,6 +89,14 @@ TEST_F(Panels, EveryWayOutIsReportedOnce) {
     EXPECT_EQ(told(), Told{"9101:0"});
 }
 
+TEST_F(Panels, TheEditorTakesThePanelsPlaceAndNothingIsReported) {
+    ZCardDetailInfo::show(1004, 0, this, true, EDetailBtn::Configure);
+    play("until ZCardDetailInfo\ntap \"Change cards\"\nuntil ZConfigCardWindow\ntap btn_back\nuntil ZWindow");
+    ZMagicDetailInfo::show(9101, 0, this, true, EDetailBtn::Configure);
+    play("until ZMagicDetailInfo\ntap \"Change magics\"\nuntil ZConfigMagicWindow\ntap btn_back\nuntil ZWindow");
+    EXPECT_EQ(told(), Told{});
+}
+
 TEST_F(Panels, OneCardIsShownAtATimeAndItsPicturesGoWithIt) {
     ZCardDetailInfo::show(nullptr);
     ZCardDetailInfo::show(777, 0);
