@@ -11,6 +11,16 @@ constexpr const char* kSequence = "sequence";
 constexpr std::string_view kParameter = "$request.";
 constexpr std::string_view kFragmentFolder = "shared/";
 
+void fillInParameters(Json::Value& tree, const Json::Value& request) {
+    for (Json::Value& value : tree) {
+        if (value.isString() && value.asString().starts_with(kParameter)) {
+            value = request.isObject() ? request[value.asString().substr(kParameter.size())] : Json::Value();
+        } else {
+            fillInParameters(value, request);
+        }
+    }
+}
+
 void checkCaseForm(const Json::Value& choice, const JsonSource& source) {
     const bool hasWhen = choice.isObject() && choice.isMember(kWhen);
     if (!choice.isObject() || choice.isMember(kReply) == choice.isMember(kSequence) ||
@@ -105,11 +115,7 @@ std::string ReplyBook::toText(const Json::Value& reply, const JsonSource& source
     if (!expanded.isObject()) {
         source.fail(reply, "a reply is an object, or null for no answer");
     }
-    for (Json::Value& value : expanded) {
-        if (value.isString() && value.asString().starts_with(kParameter)) {
-            value = request.isObject() ? request[value.asString().substr(kParameter.size())] : Json::Value();
-        }
-    }
+    fillInParameters(expanded, request);
     return toOneLine(expanded);
 }
 

@@ -100,6 +100,9 @@ void readAssistData(DataView reply);
 
 // Game modes
 
+/// The meeting with a ghost, from the object of the notification "GhostMeet".
+void openGhostMeet(Object* ghost);
+
 // Shop and events
 
 void openShop();

@@ -4,6 +4,7 @@
 #include "game/battle/symbols/ZFourSymbolWindow.h"
 #include "game/foundation/Screens.h"
 #include "game/foundation/window/Build.h"
+#include "game/modes/campaign/ZChapterSelectWinodw.h"
 #include "game/screens/NotAvailable.h"
 
 namespace game::screens {
@@ -19,7 +20,8 @@ bool missing(std::string_view screen) {
 bool open(Screen screen) {
     switch (screen) {
     case Screen::ChapterMap:
-        return missing("The campaign");
+        ZChapterSelectWinodw::startWithLoading();
+        return true;
     case Screen::Strengthening:
         present<ZStrongWindow>();
         return true;

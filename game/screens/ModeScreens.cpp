@@ -1,4 +1,10 @@
 #include "game/foundation/Screens.h"
 #include "game/screens/NotAvailable.h"
 
-namespace game::screens {} // namespace game::screens
+namespace game::screens {
+
+void openGhostMeet(Object*) {
+    notAvailable("The ghost meeting");
+}
+
+} // namespace game::screens

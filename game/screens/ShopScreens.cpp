@@ -1,11 +1,12 @@
 #include "game/common/ZActiveData.h"
 #include "game/foundation/Screens.h"
 #include "game/screens/NotAvailable.h"
+#include "game/shop/mall/ZShopMain.h"
 
 namespace game::screens {
 
 void openShop() {
-    notAvailable("The shop");
+    present<ZShopMain>();
 }
 
 void openVip() {

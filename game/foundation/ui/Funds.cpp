@@ -1,0 +1,36 @@
+#include "game/foundation/ui/Funds.h"
+
+#include "game/foundation/config/Items.h"
+#include "game/foundation/model/ZUserBag.h"
+#include "platform/layout/LayoutOwner.h"
+#include "platform/text/Label.h"
+
+namespace game {
+
+void Funds::bind(LayoutOwner& owner) {
+    owner.bindByTag("m_pFrag", m_pFrag, 0, LayoutOwner::Presence::Optional);
+}
+
+void Funds::show() const {
+    for (int tag = 0; tag < std::ssize(m_pFrag); ++tag) {
+        if (m_pFrag[tag]) {
+            m_pFrag[tag]->setString(std::to_string(amountOf(items::kCoin + tag).value_or(0)));
+        }
+    }
+}
+
+std::optional<int> Funds::amountOf(int currency) {
+    const ZUserBag* bag = ZUserBag::getInstance();
+    switch (currency) {
+    case items::kCoin:
+        return bag->getCoin();
+    case items::kGold:
+        return bag->getGold();
+    case items::kStone:
+        return bag->getStone();
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace game

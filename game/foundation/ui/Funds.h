@@ -1,0 +1,29 @@
+/// The three labels in which a shop-like window shows the player's coins, gold and stones.
+#pragma once
+
+#include "game/foundation/Prelude.h"
+
+#include <array>
+#include <optional>
+
+namespace engine {
+class Label;
+class LayoutOwner;
+} // namespace engine
+
+namespace game {
+
+/// They are all named "m_pFrag", with the tags 0 to 2, as in the layout template "funds". Any may be missing.
+class Funds {
+public:
+    void bind(LayoutOwner& owner);
+    void show() const;
+
+    /// What the player has of the currency with that item id; nothing for an id that is no currency.
+    static std::optional<int> amountOf(int currency);
+
+private:
+    std::array<Label*, 3> m_pFrag{};
+};
+
+} // namespace game
