@@ -80,13 +80,14 @@ void ZStrongCardWindow::throwMaterial(int index, int recordId) {
     if (const std::string picture = getMiddleIcon(recordId); !picture.empty()) {
         showPicture(*icon, picture, false);
     }
+    ZUIHelper::adjustScale(icon, 1);
     const int x = Random::below(50) + (index < kThrownFromEachSide ? -20 : 460);
     icon->setPosition({static_cast<float>(x), static_cast<float>(index % kThrownFromEachSide * 120)});
     m_blocker->addChild(icon, kMaterialZ);
     ZUIHelper::playUIAnima("ui_sth_move", icon);
 
-    const auto flight =
-        act::parallel(act::moveTo(kThrowSeconds, {centreOf(*this).x, kFurnaceY}), act::scaleTo(kThrowSeconds, 0.2F));
+    const auto flight = act::parallel(act::moveTo(kThrowSeconds, {centreOf(*this).x, kFurnaceY}),
+                                      act::scaleTo(kThrowSeconds, 0.2F * icon->getScaleX()));
     icon->runAction(act::sequence(act::easeIn(flight, 0.3F),
                                   index == 0 ? act::call([this] { beginExpProgress(); }) : nullptr, act::removeSelf()));
 }

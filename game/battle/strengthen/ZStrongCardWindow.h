@@ -16,6 +16,7 @@ namespace game {
 class ZStrongCardWindow : public ZTableViewCell,
                           public ZSelectDelegate,
                           public ZCardTouchedDelegate,
+                          public ZMagicTouchedDelegate,
                           public zolta_animation::ZtCharaInstObserver {
 public:
     ZStrongCardWindow() : ZStrongCardWindow(kCards) {}
@@ -51,8 +52,6 @@ protected:
     virtual void showUnlockedSkills(DataView reply);
     virtual void showDetail(ZUserObject& main);
 
-    void onObjectTouched(const ZUserObject* object);
-
     PreviewLabels m_labels;
 
 private:
@@ -67,7 +66,9 @@ private:
     void onSelectUId(int uid) override;
     void onSelectUIds(const Uids& uids) override;
     void onMaterialTouched(int uid);
+    void onObjectTouched(const ZUserObject* object);
     void touchedEvent(ZUserCard* card, int) override { onObjectTouched(card); }
+    void touchedEvent(ZUserMagic* magic, int) override { onObjectTouched(magic); }
 
     void showMaterials(bool rewind);
     void resetLabelInfo();

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class ZStrongMagicWindow : public ZStrongCardWindow, public ZMagicTouchedDelegate {
+class ZStrongMagicWindow : public ZStrongCardWindow {
 public:
     ZStrongMagicWindow() : ZStrongCardWindow(kMagics) {}
 
@@ -18,7 +18,6 @@ private:
     std::string getMiddleIcon(int recordId) const override { return ZUserMagic::getIconMiddle(recordId); }
     void showUnlockedSkills(DataView reply) override;
     void showDetail(ZUserObject& main) override;
-    void touchedEvent(ZUserMagic* magic, int) override { onObjectTouched(magic); }
 };
 
 } // namespace game
