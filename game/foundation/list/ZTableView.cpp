@@ -62,7 +62,8 @@ Ref<TableCell> ZTableView::cellAtIndex(TableView*, int index) {
         return dynamic_cast<TableCell*>(askForCell(index, reusable).get());
     }
     // A table that was horizontal before has the source's own cells left over.
-    const bool isRow = reusable && typeid(*reusable.get()) == typeid(TableCell);
+    const TableCell* offered = reusable;
+    const bool isRow = offered && typeid(*offered) == typeid(TableCell);
     const Ref<TableCell> row = isRow ? reusable : make<TableCell>();
     row->setContentSize(m_slotSize);
     for (int column = 0; column < std::max(m_cellsPerRow, row->getChildCount()); ++column) {
