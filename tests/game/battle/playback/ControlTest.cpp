@@ -220,6 +220,15 @@ TEST_F(Battle, TheFirstOneIsALesson) {
     EXPECT_TRUE(ZNewbieGuide::isPass(103, 19));
 }
 
+TEST_F(Battle, TheFirstMagicIsExplainedWhilePlaybackWaits) {
+    ZGameConfig::setConfig(207, 0);
+    ZNewbieGuide::reset();
+    startWith(R"({"P": "0_0_26", "A": 101, "T": []}, {"P": "0_0_2"})");
+    play("until visible ZNewbieGuide\nwait 3\nexpect absent ZBattleReward");
+    readLines(7);
+    play(kCloseReward);
+}
+
 TEST_F(Battle, TheLessonOnAutomaticPlayEndsByTheEndButton) {
     ZGameConfig::setConfig(216, 0);
     ZNewbieGuide::reset();
