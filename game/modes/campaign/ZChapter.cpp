@@ -14,6 +14,7 @@ namespace {
 
 constexpr Color kInk{0x2A, 0x1F, 0x19};
 constexpr Color kAllStars{0xDF, 0xFE, 0x00};
+constexpr Color kPlate{0xEC, 0xD7, 0xA4};
 
 } // namespace
 
@@ -47,7 +48,8 @@ void ZChapter::refresh() {
     const bool hasAllStars = map->starOpenedCount(m_index) == ZUserMap::starCount(m_index);
     m_title->setColor(hasAllStars ? kAllStars : colors::kWhite);
     m_stars->setColor(hasAllStars ? kAllStars : kInk);
-    m_stars->setStroke(kInk, hasAllStars ? 1 : 0, 255);
+    // Even a width of 0 draws a hairline, so the plain count gets one in the colour of its plate.
+    m_stars->setStroke(hasAllStars ? kInk : kPlate, hasAllStars ? 1 : 0, 255);
 }
 
 void ZChapter::markAsCurrent() {

@@ -27,6 +27,8 @@ namespace {
 const Registered<ZChapterSelectWinodw> kRegistered;
 
 constexpr int kDungeonFunction = 109;
+/// Below the z-orders of its own background and title.
+constexpr int kBehindButton = -3;
 constexpr std::string_view kSalaryEffect = "ui_money";
 /// The painted area of each of the map's two textures, in pixels.
 constexpr std::array<Size, 2> kMapParts{{{2048, 560}, {850, 560}}};
@@ -144,7 +146,7 @@ void ZChapterSelectWinodw::refreshSalaryButton() {
     if (isDue && !m_salaryHighlight) {
         m_salaryHighlight = ZUIHelper::playUIAnima(glow::kHalo, m_pGetSalary);
         if (m_salaryHighlight) {
-            m_salaryHighlight->setZOrder(-1);
+            m_salaryHighlight->setZOrder(kBehindButton);
         }
     }
 }
