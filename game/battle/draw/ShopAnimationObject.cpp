@@ -93,6 +93,8 @@ void ShopAnimationObject::flyIn(int itemId) {
     m_host->addChild(holder, kHolderZ);
     const auto mover = make<Node>();
     mover->addChild(cell);
+    // In front of the holder's effects, and before it shrinks: the name aligns itself to the pixels as it enters.
+    holder->addChild(mover, kHolderZ);
     ZEffectHelper(kCharacter).playAnima("ui_eframe", cell, centreOf(*cell));
 
     const Size window = director().getWindowSize();
@@ -120,8 +122,6 @@ void ShopAnimationObject::flyIn(int itemId) {
         playObserved(fmt::format("ui_e{}card", stars), mover, false, -1);
     }
 
-    // In front of the effects in the holder.
-    holder->addChild(mover, kHolderZ);
     mover->runAction(act::sequence(
         act::delay(lead), act::parallel(act::moveTo(kFlightSeconds, {0, 0}), act::scaleTo(kFlightSeconds, 1)),
         act::delay(hold), act::scaleTo(kFlightSeconds, kTinyScale), act::call([this, shown = holder.get()] {
