@@ -47,6 +47,7 @@ ZChooseServer::ZChooseServer() {
         back->setEnabled(false);
     }
     m_pInvite->setMaxLength(kCodeLength);
+    m_pInvite->setPlaceholder(text("ZSERVER_CODE"));
     m_pInvite->setFont("Arial-BoldMT", 12);
     m_pInvite->setPreferredSize(m_pInvite->getContentSize());
     m_pInvite->setVisible(true);

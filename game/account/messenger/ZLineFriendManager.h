@@ -1,4 +1,4 @@
-/// The player's identity and friends on the LINE messenger, the energy gifts between them, and messages to them.
+/// The player's identity and friends on the messenger, the energy gifts between them, and messages to them.
 #pragma once
 
 #include "game/account/messenger/ZLineUser.h"

@@ -1,4 +1,4 @@
-/// A user of the LINE messenger, with what the game server knows about that user as a player.
+/// A user of the messenger, with what the game server knows about that user as a player.
 #pragma once
 
 #include "game/foundation/Prelude.h"

@@ -1,4 +1,4 @@
-/// The Java side's services for reaching players: analytics, tracking, advertising and the LINE messenger.
+/// The Java side's services for reaching players: analytics, tracking, advertising and the messenger.
 #pragma once
 
 #include <string>
