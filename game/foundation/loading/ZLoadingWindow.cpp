@@ -3,6 +3,7 @@
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/loading/PopLayer.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Singleton.h"
 #include "platform/render/FadeScene.h"
 #include "platform/render/ProgressTimer.h"
 #include "platform/scene/Director.h"
@@ -27,8 +28,10 @@ ZLoadingWindow::ZLoadingWindow() {
 }
 
 ZLoadingWindow* ZLoadingWindow::getInstance() {
-    static const auto* const m_gZLoadingWindow = new Ref(build<ZLoadingWindow>());
-    return *m_gZLoadingWindow;
+    struct Shared {
+        Ref<ZLoadingWindow> m_gZLoadingWindow = build<ZLoadingWindow>();
+    };
+    return immortal<Shared>().m_gZLoadingWindow;
 }
 
 void ZLoadingWindow::start() {

@@ -49,7 +49,7 @@ void ZLineColorAction::setColor(ProgressTimer* bar) {
     bar->getSprite()->setColor(p > 0.5F   ? between(kFull, kHalf, 1 - 2 * (p - 0.5F))
                                : p > 0.2F ? between(kHalf, kLow, 1 - 2 * p)
                                           : kLow);
-    // The bar rebuilds its drawing only when its percentage changes.
+    // Just short of full, as `progressTo` starts a full bar again from nothing.
     bar->setPercentage(bar->getPercentage() - 0.00001F);
 }
 

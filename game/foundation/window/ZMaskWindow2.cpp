@@ -2,6 +2,7 @@
 
 #include "game/foundation/window/ZRootScene.h"
 #include "platform/actions/Actions.h"
+#include "platform/scene/Director.h"
 
 namespace game {
 namespace {
@@ -141,7 +142,8 @@ void ZMaskWindow2::finish() {
     m_frames = 0;
     if (!isSceneRunning()) {
         beginMask();
-    } else if (m_batch.empty()) {
+    } else if (m_batch.empty() && !director().isChangingScene()) {
+        // During a fade to another scene they stay off; the director switches them on at its end.
         touches().setEnabled(true);
     }
 }

@@ -52,10 +52,11 @@ void ZRootScene::addSideFrames() {
     for (const bool mirrored : {false, true}) {
         SpriteFrame* picture = ZPlistManager::getInstance()->spriteFrameWithName("base_frame.jpg");
         ZRichSprite* frame = addLayer(*this, make<ZRichSprite>(picture), kSideFrameZ);
-        const float overhang = frame->getContentSize().width - margin;
+        // The inner edge meets the picture, however wide the margin is.
+        const float inset = margin - frame->getContentSize().width;
         frame->setAnchor({0, 0});
         frame->setScaleX(mirrored ? -1 : 1);
-        frame->setPosition({mirrored ? width - overhang : overhang, 0});
+        frame->setPosition({mirrored ? width - inset : inset, 0});
     }
 }
 
@@ -193,7 +194,9 @@ void ZRootScene::onExitTransitionDidStart() {
 
 void ZRootScene::onExit() {
     setRunning(false);
-    if (const Ref<ZWindow> window = m_current.get()) {
+    // A covered scene is not drawn, so a waiting change would leave its outgoing window running under the cover.
+    m_mask->beginMask();
+    if (const Ref<ZWindow> window = m_current.get(); window && window->isRunning()) {
         window->onExit();
     }
 }

@@ -1,10 +1,14 @@
 #include "game/foundation/dialogs/ZHelpWindow.h"
+#include "game/foundation/dialogs/ZMessageTip.h"
 #include "game/foundation/loading/LoadingActions.h"
+#include "game/foundation/resources/ZThreadTextureCache.h"
 #include "game/foundation/window/ZLayerWithTabButton.h"
+#include "game/foundation/window/ZLoadingLayer2.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollView.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Viewport.h"
 #include "tests/support/WindowFixture.h"
 
 using namespace game;
@@ -134,6 +138,34 @@ TEST_F(Windows, TheLastOneOverAnEmptyGameLayerTakesTheSceneWithIt) {
     EXPECT_FALSE(director().hasEnded());
 }
 
+TEST_F(Windows, AChangeWhileTheSceneFadesAwayLeavesNothingToTouch) {
+    ZLoadingWindow& loading = *ZLoadingWindow::getInstance();
+    // The root scene is drawn only during the first half of the fade.
+    for (const float delay : {0.1F, 0.3F}) {
+        ZWindow* shown = present<Window>("w");
+        settle();
+        shown->dismissLater(false, delay);
+        loading.start();
+        play("wait 0.4");
+        EXPECT_FALSE(touches().isEnabled()) << delay;
+        settle();
+        EXPECT_EQ(stack(), "city+") << delay;
+        loading.end();
+        settle();
+        EXPECT_EQ(stack(), "city+*") << delay;
+    }
+}
+
+TEST_F(Windows, SideFramesBorderThePictureWhateverTheMargin) {
+    ZRootScene::isAddSlib = true;
+    for (const float margin : {16.0F, 44.0F, 115.0F}) {
+        viewport().setDesignSize({480 + 2 * margin, 320});
+        const auto scene = make<ZRootScene>();
+        EXPECT_NEAR(scene->childAt(0)->getBoundingBox().right(), margin, 0.01);
+        EXPECT_NEAR(scene->childAt(1)->getBoundingBox().left(), margin + 480, 0.01);
+    }
+}
+
 TEST_F(Windows, BoxesTakeTurnsAndThoseThatWaitForTheGateAreOvertaken) {
     using Buttons = ZMessageBox::Buttons;
     ZMessageBox::setFree(false);
@@ -236,6 +268,54 @@ TEST_F(Windows, LoadingRunsThreeStepsACheckAndPresentsBehindItsScreen) {
     settle();
     EXPECT_EQ(director().getRunningScene(), &root());
     EXPECT_EQ(loading.getParent(), nullptr);
+}
+
+TEST_F(Windows, LoadingStepsLeaveTheirSheetAndPicturesLoaded) {
+    ZThreadTextureCache& pictures = *ZThreadTextureCache::getInstance();
+    const auto isCached = [&](std::string_view path) {
+        const auto hit = std::make_shared<bool>();
+        pictures.loadTexture(nullptr, path, [hit](Texture* texture) { *hit = texture != nullptr; });
+        return *hit;
+    };
+    const auto loading = build<ZLoadingWindow>();
+    loading->pushAction(make<PlistLoadingAction>("ui/levelselect960.plist"));
+    loading->pushAction(make<ImageFileLoadingAction>("game/magic/9307_a.jpg", true));
+    loading->pushAction(make<ImageFileLoadingAction>("game/magic/9402_b.jpg", false));
+    loading->start();
+    play("wait 2");
+    EXPECT_EQ(director().getRunningScene(), &root());
+    EXPECT_NE(ZPlistManager::getInstance()->spriteFrameWithName("gk_chapter_c.png"), nullptr);
+    EXPECT_TRUE(isCached("game/magic/9307_a.jpg"));
+    EXPECT_TRUE(isCached("game/magic/9402_b.jpg"));
+}
+
+TEST_F(Windows, ATipRisesFromTheMiddleAndRemovesItself) {
+    const Weak<ZMessageTip> tip = ZMessageTip::show("Sold");
+    play("wait 0.4");
+    ASSERT_TRUE(tip);
+    const Point way = tip->childAt(0)->getWorldAnchor() - root().getContentSize().center();
+    EXPECT_NEAR(way.x, 0, 0.01);
+    EXPECT_NEAR(way.y, 25, 2);
+    play("wait 0.5");
+    EXPECT_FALSE(tip);
+}
+
+TEST_F(Windows, TheBusyIndicatorTakesTouchesOnlyWhileShownAndLocked) {
+    ZLoadingLayer2* indicator = root().getBusyIndicator();
+    const auto takesTouch = [&] {
+        const bool taken = touches().began(0, {100, 100}) == indicator;
+        touches().ended(0, {100, 100});
+        return taken;
+    };
+    ZWindow* shown = present<Window>("w");
+    settle();
+    root().startAIV();
+    EXPECT_FALSE(takesTouch());
+    indicator->setLockTouch(true);
+    EXPECT_TRUE(takesTouch());
+    shown->dismissRootLayer(false);
+    settle();
+    EXPECT_FALSE(takesTouch()) << "a dismissal hides it";
 }
 
 } // namespace
