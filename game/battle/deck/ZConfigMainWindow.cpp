@@ -227,11 +227,12 @@ void ZConfigMainWindow::didMoveToWindow(Node* parent) {
         return;
     }
     const auto click = [](int guide, int step, Node* node) {
-        return GuideHook{guide, step, isGuidePassed(guide, step - 1), [=](GuideScript& s) { s.click(step, node); }};
+        return GuideHook{guide, step, isGuidePassed(guide, step - 1),
+                         [=](GuideScript& s) { s.click(step, node).remove(); }};
     };
     const auto showThirdCard = [this](GuideScript& script) {
         auto* third = dynamic_cast<ZCardSelectCell*>(m_pCardTable->getShownDataCell(2));
-        script.chat(13).click(14, third ? third->getSpriteRace() : nullptr);
+        script.chat(13).click(14, third ? third->getSpriteRace() : nullptr).remove();
     };
     startFirstGuide(this, {click(104, 4, m_pBtnConfigCard),
                            {104, 13, isGuidePassed(104, 12), showThirdCard},

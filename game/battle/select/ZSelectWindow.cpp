@@ -190,6 +190,10 @@ void ZSelectWindow::onCheckExtClick() {
 
 void ZSelectWindow::onOKClick() {
     playButtonSound();
+    confirmSelection();
+}
+
+void ZSelectWindow::confirmSelection() {
     if (m_delegate && m_selectType == SelectType::Multiple) {
         m_delegate->onSelectUIds(m_selection);
     }
@@ -201,9 +205,11 @@ void ZSelectWindow::didMoveToWindow(Node* parent) {
     if (!parent || !first) {
         return;
     }
-    const auto pickMain = [first](GuideScript& script) { guideToCell(script, 5, *first, first->getSpriteRace()); };
+    const auto pickMain = [first](GuideScript& script) {
+        guideToCell(script, 5, *first, first->getSpriteRace()).remove();
+    };
     const auto pickMaterial = [this, first](GuideScript& script) {
-        guideToCell(script, 7, *first, first->getSpriteRace()).click(8, m_pBtnOK);
+        guideToCell(script, 7, *first, first->getSpriteRace()).click(8, m_pBtnOK).remove();
     };
     startFirstGuide(this, {{kStrengthenGuide, 5, isGuidePassed(kStrengthenGuide, 4), pickMain},
                            {kStrengthenGuide, 7, isGuidePassed(kStrengthenGuide, 6), pickMaterial}});

@@ -68,6 +68,8 @@ public:
 
 protected:
     virtual void onOKClick();
+    /// Tells the delegate what is ticked, and closes.
+    void confirmSelection();
     virtual void onCheckAllClick();
     void tableCellTouched(ZTableView* table, Node* cell) override;
     Ref<Node> tableCellAtIndex(ZTableView* table, int index) override;

@@ -28,7 +28,7 @@ int ZFourSelectSecond::resetFirstObjByExp() {
 
 void ZFourSelectSecond::onOKClick() {
     playButtonSound();
-    ZUIHelper::checkSeniorCard(m_selection, this, [this] { ZSelectWindow::onOKClick(); });
+    ZUIHelper::checkSeniorCard(m_selection, this, [this] { confirmSelection(); });
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/actions/Actions.h"
+#include "platform/scene/Director.h"
 #include "platform/text/Label.h"
 
 #include <fmt/format.h>
@@ -18,6 +19,8 @@ namespace {
 const Registered<ZStrongSymbolWindow> kRegistered(ZStrongSymbolWindow::kFirstSymbol);
 
 constexpr float kSecondsBeforeBar = 0.8F;
+/// A compressed picture may be padded beyond this.
+constexpr Size kBackdropPixels{960, 640};
 
 /// During the show the backdrop comes forward and hides the rest.
 enum ZOrder { kBackdropZ = -1, kCoverZ = 99, kEffectZ = 100, kGaugeZ = 101 };
@@ -81,6 +84,8 @@ void ZStrongSymbolWindow::init() {
     m_pStrongNode->setVisible(false);
     m_pTitle->setString(text(symbolOf(m_symbolId).title));
     showPicture(*m_pSymbolBg, symbolOf(m_symbolId).backdrop, false);
+    const float scale = director().getContentScale();
+    m_pSymbolBg->setTextureRect({{}, {kBackdropPixels.width / scale, kBackdropPixels.height / scale}});
     resetUI();
 }
 

@@ -57,6 +57,13 @@ TEST_F(DeckGuides, TheNewcomerAddsTheFirstCardWon) {
     EXPECT_TRUE(ZNewbieGuide::isPass(104, 17));
 }
 
+TEST_F(DeckGuides, TheSecondCardWonIsLeftToThePlayer) {
+    openDeckAfter(201, 3);
+    follow("m_pBtnConfigCard");
+    readOn(201, 5);
+    play("wait 0.5\ntap m_pCellTable[0]\nuntil text m_pHeroLeader 37/136");
+}
+
 TEST_F(DeckGuides, AMagicIsPutIn) {
     openDeckAfter(204, 2);
     ZUserBag::getInstance()->updateCurrMagicGroup(Uids());

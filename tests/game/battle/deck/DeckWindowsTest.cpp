@@ -51,6 +51,8 @@ TEST_F(DeckWindows, WhatALevelOpenedGlowsUntilTheOverviewIsLeft) {
     }
     for (const bool isFirstVisit : {true, false}) {
         play("tap m_pBtnMenu#203\nuntil ZConfigMainWindow");
+        // A redraw hands the cells out anew.
+        notifications().post(ZConfigRequest::kGroupSelected);
         EXPECT_EQ(glows("m_pCardTable[0][4]"), isFirstVisit);
         EXPECT_EQ(glows("m_pMagicNode#0/ZMagicCell"), isFirstVisit);
         EXPECT_EQ(glows("onCardGroudClick#1"), isFirstVisit);
