@@ -6,6 +6,7 @@
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/ZRestoreCenter.h"
 #include "tests/support/BattleFixture.h"
+#include "tests/support/SampleTables.h"
 
 namespace game {
 namespace {
@@ -169,6 +170,28 @@ TEST_F(Battle, ACardsDetailsHoldPlayback) {
     EXPECT_TRUE(playback().isPause());
     play("tap 10,10\nuntil ZBattleWindow");
     EXPECT_FALSE(playback().isPause());
+}
+
+TEST_F(Battle, ItGoesOnWhereItStoodAfterAnyPanel) {
+    struct Case {
+        const char* cell;
+        const char* panel;
+    };
+    const Case cases[] = {{"ZCardBattleCell", "ZCardDetailInfo"},
+                          {"ZCardWaitCell", "ZCardDetailInfo"},
+                          {"ZMagicCell", "ZMagicDetailInfo"}};
+    // That leaves one card in the lane, and the only small card in the grave.
+    startWith(R"({"P": "0_0_6", "C": 1}, {"P": "0_0_7", "C": 1}, {"P": "0_0_6", "C": 2}, {"P": "0_0_7", "C": 2},
+        {"P": "0_0_9", "C": 2})");
+    playOut();
+    for (const auto& [cell, panel] : cases) {
+        SCOPED_TRACE(cell);
+        playback().setBattleSeq(test::json(R"([{"P": "0_0_14", "A": 1, "H": 1}])"));
+        play(fmt::format("tap {}\nuntil {}\nwait 5", cell, panel));
+        EXPECT_NE(playback().peekSeq(), nullptr);
+        play("tap 10,10\nuntil ZBattleWindow");
+        playOut();
+    }
 }
 
 TEST_F(Battle, DoubleSpeedIsRememberedAndMustBeEarned) {

@@ -5,6 +5,7 @@
 #include "game/battle/cards/ZMagicCell.h"
 #include "game/foundation/config/ModeTables.h"
 #include "game/foundation/ui/ZUIHelper.h"
+#include "platform/layout/LayoutReader.h"
 #include "platform/text/Label.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/SampleTables.h"
@@ -74,6 +75,7 @@ TEST_F(Playback, TheSampleBattleShowsEveryTypeAndAddsUp) {
     controller().setLevelID(1011);
     start();
     EXPECT_EQ(types.size(), kSeqTypeCount);
+    const std::size_t layoutsRead = LayoutReader::getFilesRead();
 
     pauseBefore(MagicAtCards);
     play("expect text m_pRoundCount 5\nshot battle-round-5.png");
@@ -92,6 +94,7 @@ TEST_F(Playback, TheSampleBattleShowsEveryTypeAndAddsUp) {
     EXPECT_EQ(field(1), "680/2000 | -2@0:386/548+poison_b -3@1:406/640+burn_b 0@2:243/674 | -4(1) | -1 ");
 
     pauseBefore(End);
+    EXPECT_EQ(LayoutReader::getFilesRead(), layoutsRead);
     EXPECT_EQ(field(0), "2710/3000 | 2@0:650/338 3@1:498/648 4@2:890/1610 1@3:222/396 | | ");
     EXPECT_EQ(field(1), "0/2000 | 0@0:243/434 | -4(0)+cd_0 | -1 -2 -3 ");
 
@@ -176,7 +179,20 @@ TEST_F(Playback, AMagicFliesOnceAndTurnsGrayWhenSpent) {
 
     playOn(cast);
     EXPECT_TRUE(find<ZMagicCell>("ZMagicCell").isBlack());
+    const auto* slot = window().m_pMagics[kPlayerSide]->childAt<ZGrayProtocol>(0);
+    EXPECT_TRUE(slot && slot->isBlack());
     EXPECT_EQ(loopsIn(*window().getLayoutRoot()), "");
+}
+
+TEST_F(Playback, AMagicWithoutFlightOrGlowStillCountsItsCasts) {
+    startWith(R"({"P": "0_0_27"})", R"({"0": {"M": [{"ID": 101, "T": 9308}]}})");
+    playOut();
+    for (int cast = 1; cast <= 3; ++cast) {
+        playback().setBattleSeq(test::json(R"([{"P": "0_0_35", "A": 101, "T": 1}])"));
+        play(fmt::format("until within 0.4 visible \"{}\"\nexpect absent ZMagicFireCell", ZSkill::skills[200500].name));
+        playOut();
+        EXPECT_EQ(find<ZMagicCell>("ZMagicCell").isBlack(), cast == 3);
+    }
 }
 
 TEST_F(Playback, CardOneAndGraveOneKeepTheirOwnBuffs) {
