@@ -1,3 +1,4 @@
+#include "game/battle/awaken/ZCardAwakeWindow.h"
 #include "game/battle/replay/ZReplayWindow.h"
 #include "game/battle/sell/ZSellCardWindow.h"
 #include "game/battle/strengthen/ZStrongWindow.h"
@@ -34,7 +35,8 @@ bool open(Screen screen) {
     case Screen::HellTower:
         return missing("The hell tower");
     case Screen::Awakening:
-        return missing("The awakening window");
+        present<ZCardAwakeWindow>();
+        return true;
     case Screen::FourSymbols:
         present<ZFourSymbolWindow>();
         return true;

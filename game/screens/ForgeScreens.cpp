@@ -1,6 +1,7 @@
 #include "game/battle/draw/ZCardRewardRoll.h"
+#include "game/battle/split/ZCardSplitWindow.h"
+#include "game/battle/split/ZTreasuryWindow.h"
 #include "game/foundation/Screens.h"
-#include "game/screens/NotAvailable.h"
 
 namespace game::screens {
 
@@ -11,11 +12,11 @@ void showRewardRoll(const std::vector<int>& pairs, int target) {
 }
 
 void openCardSplit() {
-    notAvailable("Splitting cards");
+    present<ZCardSplitWindow>();
 }
 
 void openTreasury() {
-    notAvailable("The treasury");
+    present<ZTreasuryWindow>();
 }
 
 } // namespace game::screens

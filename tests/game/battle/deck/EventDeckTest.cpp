@@ -1,4 +1,5 @@
 #include "Classes/data/ZString.h"
+#include "game/battle/draw/ZDrawCardAnimation.h"
 #include "game/battle/draw/ZDrawConfig.h"
 #include "game/foundation/resources/ZThreadTextureCache.h"
 #include "tests/support/PlayFixture.h"
@@ -79,7 +80,7 @@ TEST_F(EventDeck, SevenCardsAndARewardAreSavedThroughTheDelegate) {
             tap btn_back
             until ZDrawConfigCard)");
 
-    notifications().post(kDrawDeckSaved, ZDataRequest::create(ActionId{1111001}, {}, true, true));
+    ZDrawCardAnimation::postSave();
     play(R"(until ZDrawConfigMain
             expect text m_pCardTable[1][1]/m_pName Erawan
             expect visible m_pCardTable[0][2]/m_pSelectMark
