@@ -53,7 +53,9 @@ void Node::attachChild(Ref<Node> child, int z, int tag) {
     child->setParent(this);
     if (m_running) {
         child->onEnter();
-        child->onEnterTransitionDidFinish();
+        if (child->m_parent == this) {
+            child->onEnterTransitionDidFinish();
+        }
     }
 }
 
@@ -130,9 +132,14 @@ void Node::setRunning(bool running) {
     m_paused = !running;
 }
 
+/// A child's hook may exit this node. That reaches all children, and the rest of this walk must not undo it.
 void Node::onEnter() {
     setRunning(true);
-    forEachChild(&Node::onEnter);
+    for (const auto& child : std::vector(m_children)) {
+        if (m_running && child->m_parent == this) {
+            child->onEnter();
+        }
+    }
 }
 
 void Node::onEnterTransitionDidFinish() {
@@ -145,7 +152,11 @@ void Node::onExitTransitionDidStart() {
 
 void Node::onExit() {
     setRunning(false);
-    forEachChild(&Node::onExit);
+    for (const auto& child : std::vector(m_children)) {
+        if (!m_running && child->m_parent == this) {
+            child->onExit();
+        }
+    }
 }
 
 void Node::cleanUp() {

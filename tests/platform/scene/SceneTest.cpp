@@ -111,6 +111,33 @@ TEST(Node, AChildAddedByAnEnterHookIsEnteredOnce) {
     EXPECT_THAT(takeEvents(), ElementsAre("early enter", "late enter", "late entered", "doomed exit"));
 }
 
+TEST(Node, AHookThatExitsOrEntersItsParentHasTheLastWord) {
+    Node window;
+    const auto early = make<Spy<Node>>("early");
+    const auto button = make<Toucher>("button", 0, true);
+    window.addChild(early);
+    window.addChild(button);
+
+    early->hooks = {{"enter", [&] { window.onExit(); }}};
+    window.onEnter();
+    EXPECT_FALSE(button->isRunning());
+    EXPECT_FALSE(touches().began(0, {}));
+
+    early->hooks = {{"exit", [&] { window.onEnter(); }}};
+    window.onExit();
+    EXPECT_TRUE(button->isRunning());
+    EXPECT_TRUE(touches().began(0, {}));
+}
+
+TEST(Node, AChildThatLeavesAsItEntersNeverArrives) {
+    Node root;
+    root.onEnter();
+    const auto child = make<Spy<Node>>("child");
+    child->hooks["enter"] = [&] { child->removeFromParent(); };
+    root.addChild(child);
+    EXPECT_THAT(takeEvents(), ElementsAre("child enter", "child exit"));
+}
+
 TEST(Node, TransformsFollowAnchorSkewScaleAndRotation) {
     Node node;
     node.setContentSize({20, 10});
@@ -197,6 +224,39 @@ TEST(Touches, GoByPriorityUntilClaimedWhileDelegatesChange) {
     touches().ended(0, {});
     touches().began(0, {});
     EXPECT_THAT(takeEvents(), ElementsAre("claimer began", "claimer cancelled"));
+}
+
+TEST(Touches, ReachALayerOnceHoweverOftenItWasEnteredOrExited) {
+    const auto layer = make<Toucher>("layer", 0, false);
+    const auto timesAsked = [] {
+        takeEvents();
+        touches().began(0, {});
+        return takeEvents().size();
+    };
+    layer->onEnter();
+    EXPECT_EQ(timesAsked(), 1);
+    layer->onExit();
+    EXPECT_EQ(timesAsked(), 0);
+    layer->onExit();
+    layer->onEnter();
+    EXPECT_EQ(timesAsked(), 1);
+}
+
+TEST(Director, ATimerMayDrawAtOnceAndTheNotificationNodeComesLast) {
+    const auto scene = make<Spy<Scene>>("scene");
+    const auto clock = make<Spy<Node>>("clock");
+    scene->setTag(0);
+    clock->setTag(0);
+    director().setNotificationNode(clock);
+    director().pushScene(scene);
+    director().drawNow();
+    takeEvents();
+    scene->scheduleOnce("splash", 0, [&] {
+        director().drawNow();
+        scene->note("timer");
+    });
+    director().runFrame(0);
+    EXPECT_THAT(takeEvents(), ElementsAre("scene draw", "scene timer", "scene draw", "clock draw"));
 }
 
 TEST(Director, AFadedInSceneMayPopItselfOnceItHasArrived) {
