@@ -3,6 +3,7 @@
 #include "Classes/net/ZNetManager.h"
 #include "game/foundation/manager/JavaCommand.h"
 #include "jni/runframe/Natives.h"
+#include "platform/core/Log.h"
 
 #include <fmt/chrono.h>
 
@@ -50,6 +51,9 @@ engine::JavaValue CrossDelegateClass::invoke(int number, const Json::Value& requ
     const auto command = static_cast<JavaCommand>(number);
     const std::string key = fmt::format("commands/{}", number);
     const std::optional<std::string> text = m_java.ask(key, request);
+    if (command == JavaCommand::Exit) {
+        engine::log("java: a phone would offer to leave the game");
+    }
     if (!text && command == JavaCommand::FormatDate) {
         return formatDate(request);
     }

@@ -90,7 +90,10 @@ void RunframeClass::defineAccountMethods() {
     });
     m_java.define(runframe::kConnectWithSocket,
                   [this](Arguments) { return logIn("java/connectWithSocket", object({})); });
-    m_java.defineVoid(runframe::kCloseSocket, [this](Arguments) { m_java.note("java/closeSocket"); });
+    m_java.defineVoid(runframe::kCloseSocket, [this](Arguments) {
+        engine::log("java: the socket would close");
+        m_java.note("java/closeSocket");
+    });
     m_java.defineVoid(runframe::kResetAccount, [this](Arguments) { m_java.note("java/ResetAccount"); });
     m_java.defineVoid(runframe::kChangeUserInfo, [this](Arguments in) {
         m_account["username"] = textOf(in[0]);
