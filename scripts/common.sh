@@ -23,7 +23,9 @@ install_packages() {
 build() {
     local preset=$1
     shift
-    if [[ ! -f build/$preset/build.ninja ]]; then
+    # CI makes warnings errors, also in a folder that was first configured by hand.
+    if [[ ! -f build/$preset/build.ninja ]] ||
+        { [[ ${CI:-} ]] && ! grep -qx "TOVRA_WERROR:BOOL=$CI" "build/$preset/CMakeCache.txt"; }; then
         cmake --preset "$preset" --log-level=WARNING -DTOVRA_WERROR="${CI:-false}"
     fi
     cmake --build --preset "$preset" "$@"
