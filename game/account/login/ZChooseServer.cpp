@@ -46,6 +46,7 @@ ZChooseServer::ZChooseServer() {
     if (Control* back = getBackButton()) {
         back->setEnabled(false);
     }
+    m_pInvite->setPlaceholder(text("ZSERVER_CODE"));
     m_pInvite->setMaxLength(kCodeLength);
     m_pInvite->setPlaceholder(text("ZSERVER_CODE"));
     m_pInvite->setFont("Arial-BoldMT", 12);

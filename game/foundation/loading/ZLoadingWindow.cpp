@@ -19,6 +19,11 @@ constexpr float kCheckSeconds = 0.03F;
 /// Spreads the work over frames, so that the bar moves.
 constexpr int kStepsPerCheck = 3;
 
+/// Built on first use.
+struct SharedWindow {
+    Ref<ZLoadingWindow> m_gZLoadingWindow;
+};
+
 } // namespace
 
 ZLoadingWindow::ZLoadingWindow() {
@@ -28,10 +33,17 @@ ZLoadingWindow::ZLoadingWindow() {
 }
 
 ZLoadingWindow* ZLoadingWindow::getInstance() {
-    struct Shared {
-        Ref<ZLoadingWindow> m_gZLoadingWindow = build<ZLoadingWindow>();
-    };
-    return immortal<Shared>().m_gZLoadingWindow;
+    Ref<ZLoadingWindow>& window = immortal<SharedWindow>().m_gZLoadingWindow;
+    if (!window) {
+        window = build<ZLoadingWindow>();
+    }
+    return window;
+}
+
+void ZLoadingWindow::stopWaiting() {
+    if (ZLoadingWindow* window = immortal<SharedWindow>().m_gZLoadingWindow; window && window->m_queue.empty()) {
+        window->end();
+    }
 }
 
 void ZLoadingWindow::start() {

@@ -42,6 +42,8 @@ public:
     void start();
     /// Leaves without waiting for the steps. Does nothing unless the window was started.
     void end();
+    /// Ends the shared window if it has no steps and only waits for a reply, which a session that is over never gets.
+    static void stopWaiting();
 
     bool isEnterForeground() const { return m_inForeground; }
 

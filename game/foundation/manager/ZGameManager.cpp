@@ -8,6 +8,7 @@
 #include "game/foundation/Screens.h"
 #include "game/foundation/config/LoadConfig.h"
 #include "game/foundation/config/ZGameConfig.h"
+#include "game/foundation/loading/ZLoadingWindow.h"
 #include "game/foundation/manager/AdvertiseDelegate.h"
 #include "game/foundation/manager/BuildSettings.h"
 #include "game/foundation/manager/CrossDelegate.h"
@@ -177,6 +178,7 @@ void ZGameManager::restart(bool toUpdate) {
     ZNetManager::getInstance()->closeSocket();
     CrossDelegate::StopIAP();
 
+    ZLoadingWindow::stopWaiting();
     ZRootScene::current()->dissmisAllWinodw(false);
     getGameShowLayer()->removeAllChildren();
     ZPlayer::pureCurPlayer();

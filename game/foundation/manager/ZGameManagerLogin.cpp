@@ -4,6 +4,7 @@
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/guide/GuideHooks.h"
+#include "game/foundation/loading/ZLoadingWindow.h"
 #include "game/foundation/manager/AdvertiseDelegate.h"
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/manager/LoginScreen.h"
@@ -184,6 +185,7 @@ void ZGameManager::onForceCloseByServer() {
 }
 
 void ZGameManager::restartAfterMessage(std::string_view textKey) {
+    ZLoadingWindow::stopWaiting();
     tellAndThen(text(textKey), text("ZCOM_TIP_MSG"), [this] { restart(); });
     CrossDelegate::invokeCrossDelegate(JavaCommand::ConnectionLost);
 }
