@@ -46,7 +46,6 @@ ZChooseServer::ZChooseServer() {
     if (Control* back = getBackButton()) {
         back->setEnabled(false);
     }
-    m_pInvite->setPlaceholder(text("ZSERVER_CODE"));
     m_pInvite->setMaxLength(kCodeLength);
     m_pInvite->setPlaceholder(text("ZSERVER_CODE"));
     m_pInvite->setFont("Arial-BoldMT", 12);
