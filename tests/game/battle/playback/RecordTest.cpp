@@ -12,7 +12,7 @@ std::optional<ZBattleSeq> parse(const std::string& fields) {
 
 TEST(BattleRecord, TheEnvelopeGivesSideAndType) {
     for (const std::string& fields :
-         {std::string("0_1_18"), std::string(200, '9') + "_1_18", std::string("x_1_18_5")}) {
+         std::vector<std::string>{"0_1_18", std::string(200, '9').append("_1_18"), "x_1_18_5"}) {
         const auto seq = parse(fields);
         ASSERT_TRUE(seq) << fields;
         EXPECT_EQ(seq->type, ZSeqType::HeroHp);
