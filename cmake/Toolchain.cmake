@@ -25,6 +25,9 @@ if(TOVRA_SANITIZE)
     add_compile_options(-fsanitize=${TOVRA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TOVRA_SANITIZE})
+    # Linked into every target that follows, so that no way of running a program misses the options.
+    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+    link_libraries(sanitizer_options)
 endif()
 
 # Relative paths let several checkouts share one cache.

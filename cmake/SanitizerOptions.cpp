@@ -1,0 +1,21 @@
+// Runtime options that every sanitized program starts with; the environment can add to them.
+
+namespace {
+
+// For a block of dynamic TLS that starts 16 bytes into a page, the runtimes read its bounds from a header that C
+// libraries have long stopped writing there. Today the bytes before it are any heap memory, and the leak check at exit
+// scans the range they make up and dies ("Tracer caught signal 11"). Whether the block of a module that was loaded at
+// run time lands there depends on the order in which threads take memory, so a run failed only now and then, mostly
+// under load. The blocks are ordinary heap memory, which the leak check reaches anyway.
+constexpr const char* kOptions = "intercept_tls_get_addr=0";
+
+} // namespace
+
+extern "C" {
+__attribute__((visibility("default"))) const char* __asan_default_options() {
+    return kOptions;
+}
+__attribute__((visibility("default"))) const char* __tsan_default_options() {
+    return kOptions;
+}
+}
