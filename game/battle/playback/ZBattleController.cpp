@@ -37,6 +37,13 @@ public:
         setDone(true);
     }
 
+    /// The window may not have been shown yet, and so cannot free the game itself by leaving.
+    void cancel() override {
+        if (ZBattleController* controller = ZBattleController::getInstance(); controller->isInBattle()) {
+            controller->abandonBattle();
+        }
+    }
+
 private:
     BySide<BattleParty> m_parties;
     Ref<Object> m_records;

@@ -24,6 +24,11 @@ struct SharedWindow {
     Ref<ZLoadingWindow> m_gZLoadingWindow;
 };
 
+/// Every window that has been started, the shared one and those that screens build for themselves.
+struct StartedWindows {
+    std::vector<Weak<ZLoadingWindow>> windows;
+};
+
 } // namespace
 
 ZLoadingWindow::ZLoadingWindow() {
@@ -46,8 +51,30 @@ void ZLoadingWindow::stopWaiting() {
     }
 }
 
+void ZLoadingWindow::cancelAll() {
+    for (const auto& window : std::exchange(immortal<StartedWindows>().windows, {})) {
+        if (const Ref<ZLoadingWindow> held = window.get()) {
+            held->cancel();
+        }
+    }
+}
+
+void ZLoadingWindow::cancel() {
+    for (const auto& step : std::exchange(m_queue, {})) {
+        if (!step->isDone()) {
+            step->cancel();
+        }
+    }
+    end();
+}
+
 void ZLoadingWindow::start() {
     const Ref<ZLoadingWindow> self = this;
+    auto& started = immortal<StartedWindows>().windows;
+    std::erase_if(started, [](const auto& window) { return !window; });
+    if (std::ranges::find(started, self.get(), [](const auto& window) { return window.get(); }) == started.end()) {
+        started.emplace_back(this);
+    }
     if (m_leaving) {
         // It is fading out; the new loading gets a new scene.
         auto steps = std::move(m_queue);

@@ -17,6 +17,8 @@ public:
     virtual void begin() { setNeedSynCall(true); }
     /// Comes at every check from then on, if asked for, until the step is done.
     virtual void synAction() = 0;
+    /// Comes instead of the rest when the loading is called off, so that the step undoes what it has begun.
+    virtual void cancel() {}
 
     bool isNeedSynCall() const { return m_needSynCall; }
     void setNeedSynCall(bool need) { m_needSynCall = need; }
@@ -44,6 +46,9 @@ public:
     void end();
     /// Ends the shared window if it has no steps and only waits for a reply, which a session that is over never gets.
     static void stopWaiting();
+    /// Calls off every loading that is under way, shared or not, with the steps that it has not done: they belong to
+    /// a session that is over.
+    static void cancelAll();
 
     bool isEnterForeground() const { return m_inForeground; }
 
@@ -51,6 +56,7 @@ public:
     void onExit() override;
 
 private:
+    void cancel();
     void beginSteps();
     void scheduleCheck();
     void check();

@@ -178,7 +178,7 @@ void ZGameManager::restart(bool toUpdate) {
     ZNetManager::getInstance()->closeSocket();
     CrossDelegate::StopIAP();
 
-    ZLoadingWindow::stopWaiting();
+    ZLoadingWindow::cancelAll();
     ZRootScene::current()->dissmisAllWinodw(false);
     getGameShowLayer()->removeAllChildren();
     ZPlayer::pureCurPlayer();

@@ -90,6 +90,23 @@ TEST_F(Battle, ARestartInTheMiddleLeavesTheGameFreeForTheNextOne) {
     EXPECT_TRUE(ZMessageBox::isFree());
 }
 
+/// Seconds from the request to the restart: while the loading screen fades in, and once it has arrived.
+class RestartWhileLoading : public Battle, public testing::WithParamInterface<double> {};
+
+TEST_P(RestartWhileLoading, CallsOffItsStepsAndLeavesTheGameFree) {
+    ZWindow::post(ZBattleRequest::create(ZBattleType::Start));
+    getSession().wait(GetParam());
+    play("expect absent ZBattleWindow");
+    ZGameManager::getInstance()->restart();
+    play("until ZLoginMainWindow\nwait 3\nexpect ZLoginMainWindow\nexpect absent ZBattleWindow");
+    EXPECT_FALSE(controller().isInBattle());
+    EXPECT_EQ(controller().getBattleWnd(), nullptr);
+    EXPECT_TRUE(ZMessageBox::isFree());
+    EXPECT_THAT(m_events, ElementsAre());
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, RestartWhileLoading, testing::Values(0.2, 0.4));
+
 TEST_F(Battle, ThePlayerChoosesPassesAndHandsOver) {
     start(kManual);
     play("tap onBtnPassClick\nexpect unsent 404");
