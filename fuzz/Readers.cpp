@@ -11,9 +11,11 @@
 #include "Classes/update/FileList.h"
 #include "game/foundation/config/LoadConfig.h"
 #include "game/foundation/config/Scrambler.h"
+#include "game/foundation/text/ZLocalString.h"
 #include "platform/core/AutoreleasePool.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Log.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/FileUtils.h"
 #include "platform/files/Plist.h"
 #include "platform/layout/LayoutReader.h"
@@ -22,8 +24,11 @@
 #include "platform/scene/Node.h"
 #include "tests/support/Paths.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 namespace fuzz {
 namespace {
@@ -82,17 +87,79 @@ void image(std::string_view bytes) {
     engine::Image::decode(engine::asBytes(bytes), "input");
 }
 
-/// The same tokens for every table, since each has columns of its own.
+/// Remembers each file that is asked for, in the order of the first asking.
+class NameRecorder : public engine::FileUtils {
+public:
+    std::string fullPathForFilename(std::string_view name) override {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.emplace_back(name);
+        }
+        return FileUtils::fullPathForFilename(name);
+    }
+
+    std::vector<std::string> names;
+};
+
+/// The files that loading the configuration reads, in its order.
+std::vector<std::string> recordTableFiles() {
+    auto recorder = std::make_unique<NameRecorder>();
+    NameRecorder& recorded = *recorder;
+    engine::FileUtils::setInstance(std::move(recorder));
+    {
+        const engine::AutoreleasePool pool;
+        game::loadConfig();
+    }
+    std::vector<std::string> names = std::move(recorded.names);
+    engine::FileUtils::setInstance(nullptr);
+    return names;
+}
+
+/// Ends one table's tokens in an input; a byte that no table holds.
+constexpr char kTableEnd = '\x01';
+
+/// Its texts reach the tables through the tokens that are its keys, so it is the sample's own.
+void installSubstitutions() {
+    const std::string name = game::ZLocalString::getLocalPath() + "LocalConfig.plist";
+    const fs::path target = engine::FileUtils::getPackagePath().append(name);
+    std::error_code absent;
+    fs::create_directories(target.parent_path(), absent);
+    fs::copy_file(test::contentDir() / name, target, fs::copy_options::overwrite_existing, absent);
+}
+
+const std::vector<std::string>& tableFiles() {
+    static const std::vector<std::string> names = [] {
+        installSubstitutions();
+        return recordTableFiles();
+    }();
+    return names;
+}
+
+/// Each table has an input of its own: the input's parts between `kTableEnd` go to the tables in the order that they
+/// are read, and those beyond the last part are empty. So a table's own columns, and those that one table takes from
+/// another, are each fuzzed with tokens of their own.
 void tables(std::string_view bytes) {
-    std::string scrambled(bytes);
-    game::scramble(scrambled);
-    const std::string path = asFile("config/input", scrambled);
-    for (const auto& table : fs::directory_iterator(test::contentDir() / "config")) {
-        std::error_code exists;
-        fs::create_symlink(path, fs::path(path).replace_filename(table.path().filename()), exists);
+    for (const std::string& name : tableFiles()) {
+        const std::size_t end = std::min(bytes.find(kTableEnd), bytes.size());
+        std::string scrambled(bytes.substr(0, end));
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        game::scramble(scrambled);
+        asFile(name, scrambled);
     }
     const engine::AutoreleasePool pool;
     game::loadConfig();
+}
+
+/// The sample's tables as inputs of `tables`, one for each table.
+std::vector<std::string> tableSeeds() {
+    std::vector<std::string> seeds;
+    const std::vector<std::string>& names = tableFiles();
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (std::optional<std::string> tokens = engine::readFileText(test::contentDir() / names[index])) {
+            game::scramble(*tokens);
+            seeds.push_back(std::string(index, kTableEnd) + *tokens);
+        }
+    }
+    return seeds;
 }
 
 void updateXml(std::string_view bytes) {
@@ -113,9 +180,11 @@ void localList(std::string_view bytes) {
     zolta::FileList(asFile("list.hum", encrypted.substr(0, static_cast<std::size_t>(length)))).validation();
 }
 
+/// With a skip list and a keep list, progress and conversion, so that each of them meets names from outside.
 void zip(std::string_view bytes) {
     const std::string folder = engine::FileUtils::getWritablePath() + "unpacked/";
-    zolta::unzipFile(asFile("input.zip", bytes), "", folder);
+    zolta::unzipFile(
+        asFile("input.zip", bytes), "", folder, {"png"}, {"b.png"}, [](float) {}, true);
     std::error_code tooDeep;
     fs::remove_all(folder, tooDeep);
 }
@@ -142,6 +211,11 @@ const std::map<std::string, Reader>& readers() {
         };
     }();
     return all;
+}
+
+std::vector<std::string> sampleSeeds(const std::string& reader) {
+    readers();
+    return reader == "tables" ? tableSeeds() : std::vector<std::string>{};
 }
 
 } // namespace fuzz
