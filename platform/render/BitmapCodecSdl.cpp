@@ -28,10 +28,14 @@ bool hasTransparency(SDL_Surface& surface) {
     return surface.format->Amask != 0 || SDL_HasColorKey(&surface);
 }
 
-void premultiply(std::vector<std::uint8_t>& rgba) {
-    for (std::size_t at = 0; at < rgba.size(); at += 4) {
+// Sheets are mostly opaque or clear, and both are decided without arithmetic. A span, unlike the vector, does not have
+// to be read again after each store of a byte.
+void premultiply(std::span<std::uint8_t> rgba) {
+    for (std::size_t at = 0; at + 3 < rgba.size(); at += 4) {
         const unsigned alpha = rgba[at + 3];
-        if (alpha != 255) {
+        if (alpha == 0) {
+            rgba[at] = rgba[at + 1] = rgba[at + 2] = 0;
+        } else if (alpha != 255) {
             for (std::size_t channel = at; channel < at + 3; ++channel) {
                 rgba[channel] = static_cast<std::uint8_t>((rgba[channel] * alpha + 127) / 255);
             }
