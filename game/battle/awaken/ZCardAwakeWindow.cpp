@@ -58,7 +58,7 @@ void addMaterialCell(Node& rim, const ZUserObject* item, float scale) {
     const Ref<Cell> cell = ZCellHelper::popCell<Cell>();
     cell->setAnchor({0.5F, 0.5F});
     cell->setScale(scale);
-    cell->setPosition({rim.getContentSize().width / 2, rim.getContentSize().height / 2 - kMaterialDrop});
+    cell->setPosition(rim.getContentSize().center() - Point{0, kMaterialDrop});
     cell->setUserObject(item);
     cell->resetUI(false);
     rim.addChild(cell);

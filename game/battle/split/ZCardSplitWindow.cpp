@@ -210,10 +210,9 @@ void ZCardSplitWindow::resetUI() {
 
 void ZCardSplitWindow::startSplitAnima() {
     m_isAnimating = true;
-    const Size size = m_cardCell->CellSize();
     ZEffectHelper(ZUIHelper::kAnimationFile)
         .playEffect("ui_caifen_a", getLayoutRoot(),
-                    {kCardPlace.x + size.width / 2, kCardPlace.y + size.height / 2 + kEffectLift});
+                    kCardPlace + m_cardCell->CellSize().center() + Point{0, kEffectLift});
     m_cardCell->runAction(act::sequence(act::delay(kCardStaySeconds), act::fadeOut(kCardFadeSeconds)));
     ZUIHelper::playEventSound(kSplitSound);
     runAction(act::sequence(act::after(kSecondsBeforeRewards, [this] { revealRewards(); }),
