@@ -43,14 +43,7 @@ ZtCharaInst* ZUIHelper::playUIAnima(std::string_view name, Node* node) {
 }
 
 Node* ZUIHelper::playUIAnimWithTag(std::string_view name, Node* node, int tag) {
-    if (Node* playing = node ? node->childByTag(tag) : nullptr) {
-        return playing;
-    }
-    ZtCharaInst* instance = playUIAnima(name, node);
-    if (instance) {
-        instance->setTag(tag);
-    }
-    return instance;
+    return ZEffectHelper(kAnimationFile).playAnimaByTag(name, node, centreOf(node), tag, &eventSounds());
 }
 
 void ZUIHelper::removeUIAnimByTag(Node* node, int tag) {
