@@ -44,13 +44,9 @@ RewardPlace placeOf(int itemId) {
     return itemId == items::kCoin ? kCoinPlace : kOtherPlace;
 }
 
-ZUserBag& bag() {
-    return *ZUserBag::getInstance();
-}
-
 Uids splittableCards() {
-    Uids uids = bag().getCardsWithoutInGroup();
-    std::erase_if(uids, [](int uid) { return bag().cardByUId(uid)->record().splitValue <= 0; });
+    Uids uids = currentBag().getCardsWithoutInGroup();
+    std::erase_if(uids, [](int uid) { return currentBag().cardByUId(uid)->record().splitValue <= 0; });
     return uids;
 }
 
@@ -58,7 +54,7 @@ Uids splittableCards() {
 int findHumblest(const Uids& uids) {
     const ZUserCard* best = nullptr;
     for (const int uid : uids) {
-        const ZUserCard* card = bag().cardByUId(uid);
+        const ZUserCard* card = currentBag().cardByUId(uid);
         if (!best || card->record().stars < best->record().stars || card->getLevel() < best->getLevel() ||
             card->getUnlockedfeature() < best->getUnlockedfeature() ||
             card->record().splitValue < best->record().splitValue) {
@@ -130,7 +126,7 @@ void ZCardSplitWindow::onSelectClick() {
 }
 
 void ZCardSplitWindow::onSelectUId(int uid) {
-    const ZUserCard* card = bag().cardByUId(uid);
+    const ZUserCard* card = currentBag().cardByUId(uid);
     if (!card) {
         return;
     }
@@ -149,7 +145,7 @@ void ZCardSplitWindow::onSelectUId(int uid) {
 }
 
 void ZCardSplitWindow::onSplitClick() {
-    const ZUserCard* card = m_uid != 0 ? bag().cardByUId(m_uid) : nullptr;
+    const ZUserCard* card = m_uid != 0 ? currentBag().cardByUId(m_uid) : nullptr;
     if (!card) {
         return;
     }
@@ -183,7 +179,7 @@ void ZCardSplitWindow::notifyCardSplit(const Reply& reply) {
 }
 
 void ZCardSplitWindow::updateMoney() {
-    m_pFrag->setString(std::to_string(bag().getFragNumByType(kTreasuryCurrency)));
+    m_pFrag->setString(std::to_string(currentBag().getFragNumByType(kTreasuryCurrency)));
 }
 
 void ZCardSplitWindow::resetUI() {
