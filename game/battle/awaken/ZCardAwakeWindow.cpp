@@ -217,18 +217,11 @@ void ZCardAwakeWindow::onSecondCardSelectClick(int slot) {
 
 void ZCardAwakeWindow::openPicker(int slot, ZSelType type, Uids candidates) {
     m_pickedSlot = slot;
-    const auto picker = build<ZSelectWindow>();
-    if (slot == kMainSlot && candidates.empty()) {
-        picker->getLabelTip()->setString(text("ZAW_NAWAKE_CARD"));
+    if (slot == kMainSlot) {
+        ZSelectWindow::pickOne(this, type, std::move(candidates), 0, text("ZAW_NAWAKE_CARD"));
+    } else {
+        ZSelectWindow::pickOne(this, type, std::move(candidates), m_materials[slot]);
     }
-    if (slot != kMainSlot && m_materials[slot] != 0) {
-        picker->addPreSelectUId(m_materials[slot]);
-    }
-    picker->setCellType(type);
-    picker->setListForSelectUIds(std::move(candidates));
-    picker->setDelegate(this);
-    picker->resetUI(true);
-    picker->presentRootLayer(true);
 }
 
 void ZCardAwakeWindow::onSelectUId(int uid) {

@@ -43,6 +43,11 @@ public:
     /// template "select-window".
     explicit ZSelectWindow(std::string_view layout = "SelectWnd.ccbi");
 
+    /// Opens a single pick among the candidates on top: `picked`, unless 0, is ticked, and a hint, if given, says why
+    /// there are no candidates.
+    static void pickOne(ZSelectDelegate* delegate, ZSelType type, Uids candidates, int picked,
+                        std::string_view hintWhenEmpty = {});
+
     void init() override;
     /// What is set below shows at the next call of this.
     void resetUI(bool rewind) override;

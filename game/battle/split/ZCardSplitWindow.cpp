@@ -101,18 +101,7 @@ void ZCardSplitWindow::onWhileIdle(std::string_view selector, void (ZCardSplitWi
 }
 
 void ZCardSplitWindow::onAddCardsClick() {
-    Uids candidates = splittableCards();
-    const auto picker = build<ZSelectWindow>();
-    if (candidates.empty()) {
-        picker->getLabelTip()->setString(text("ZSPLIT_NONE"));
-    }
-    if (m_uid != 0) {
-        picker->addPreSelectUId(m_uid);
-    }
-    picker->setListForSelectUIds(std::move(candidates));
-    picker->setDelegate(this);
-    picker->resetUI(true);
-    picker->presentRootLayer(true);
+    ZSelectWindow::pickOne(this, ZSelType::Cards, splittableCards(), m_uid, text("ZSPLIT_NONE"));
 }
 
 void ZCardSplitWindow::onSelectClick() {
