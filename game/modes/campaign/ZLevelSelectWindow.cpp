@@ -14,6 +14,7 @@
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/DropContent.h"
 #include "game/modes/campaign/DeckTips.h"
