@@ -64,8 +64,6 @@ public:
     void setCheckFun(ZCheckFun check) { m_checkFun = std::move(check); }
     void setDelegate(ZSelectDelegate* delegate) { m_delegate = delegate; }
 
-    /// In the order in which they were picked. What a filter hides stays selected.
-    const Uids& getSelection() const { return m_selection; }
     /// Lies over the list, for a hint such as why it is empty.
     Label* getLabelTip() const { return m_pTipInfo; }
 
@@ -82,6 +80,7 @@ protected:
     void sortUIds(Uids& uids) const override;
 
     Label* m_pTitle = nullptr;
+    /// In the order in which they were picked. What a filter hides stays selected.
     Uids m_selection;
 
 private:
