@@ -140,8 +140,4 @@ void ShopAnimationObject::actionOnAnimationEnd(zolta_animation::ZtAnimation*, Zt
     }
 }
 
-void ShopAnimationObject::actionOnCustomEvent(std::string_view event, ZtCharaInst*) {
-    ZUIHelper::actionOnCustomEvent(event);
-}
-
 } // namespace game

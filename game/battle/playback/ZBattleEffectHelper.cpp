@@ -189,8 +189,4 @@ void ZBattleEffectHelper::onAnimaEnd(ZAnimaCommand* command) {
     }
 }
 
-void ZBattleEffectHelper::actionOnCustomEvent(std::string_view event, Instance*) {
-    ZUIHelper::actionOnCustomEvent(event);
-}
-
 } // namespace game

@@ -137,8 +137,4 @@ void ZStrongCardWindow::placeMainCell() {
     m_pDetailBtn->setVisible(true);
 }
 
-void ZStrongCardWindow::actionOnCustomEvent(std::string_view event, ZtCharaInst*) {
-    ZUIHelper::actionOnCustomEvent(event);
-}
-
 } // namespace game
