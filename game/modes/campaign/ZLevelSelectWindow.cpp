@@ -1,5 +1,6 @@
 #include "game/modes/campaign/ZLevelSelectWindow.h"
 
+#include "game/battle/cards/Faces.h"
 #include "game/battle/cards/ZCardSelectCell.h"
 #include "game/battle/cards/ZMagicSelectCell.h"
 #include "game/battle/playback/ZBattleController.h"
