@@ -2,6 +2,7 @@
 
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/foundation/model/ZNotifyInfo.h"
+#include "game/foundation/widgets/Marquee.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/ScrollView.h"
 #include "platform/layout/LayoutOwner.h"
@@ -9,7 +10,6 @@
 namespace game {
 namespace {
 
-constexpr float kPointsPerSecond = 30;
 constexpr float kFoldSeconds = 0.3F;
 constexpr float kFoldedScale = 0.01F;
 
@@ -22,10 +22,7 @@ void NoticeTicker::bindTo(LayoutOwner& owner) {
 }
 
 void NoticeTicker::initNotifScrollView() {
-    m_pNotifScroll->setContainer(make<Node>());
-    m_pNotifScroll->setContentOffset({});
-    m_pNotifScroll->setDirection(ScrollDirection::Horizontal);
-    m_pNotifScroll->setTouchEnabled(false);
+    marquee::prepare(*m_pNotifScroll);
     m_pNotifInfo->setVisible(false);
     m_pNotifLabel->setVisible(false);
 }
@@ -40,12 +37,8 @@ void NoticeTicker::update(float dt) {
         }
         return;
     }
-    const float offset = m_pNotifScroll->getContentOffset().x;
-    const float end = m_pNotifScroll->getViewSize().width - m_pNotifScroll->getContainerSize().width;
-    if (offset <= end) {
+    if (!marquee::advance(*m_pNotifScroll, dt)) {
         startNextNotice();
-    } else {
-        m_pNotifScroll->setContentOffset({offset - kPointsPerSecond * dt, 0});
     }
 }
 
@@ -64,12 +57,8 @@ void NoticeTicker::startNextNotice() {
     if (const auto& stroke = m_pNotifLabel->getStyle().stroke) {
         label->enableStroke(*stroke);
     }
-    const Size view = m_pNotifScroll->getViewSize();
-    label->setAnchor({0, 0.5F});
-    label->setPosition({view.width, view.height / 2});
     m_pNotifScroll->getContainer()->addChild(label);
-    m_pNotifScroll->setContainerSize({view.width + label->getContentSize().width + view.width, view.height});
-    m_pNotifScroll->setContentOffset({});
+    marquee::start(*m_pNotifScroll, *label);
 }
 
 void NoticeTicker::showNotifyLabel() {

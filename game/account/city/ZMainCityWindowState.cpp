@@ -96,8 +96,7 @@ void ZMainCityWindow::showBuilding(int tag, bool isOpen) {
             effects.playAnima(record.idleAnimation, holder, {});
         }
     } else {
-        const Size size = building->getContentSize();
-        const Point centre{size.width / 2, size.height / 2};
+        const Point centre = building->getContentSize().center();
         if (Node* lock = effects.playAnimaByTag(record.lockAnimation, building, centre, glow::kLockTag)) {
             lock->setScale(tag == city::kDungeons ? kDungeonLockScale : kLockScale);
         }

@@ -34,16 +34,12 @@ constexpr float kMaterialMagicScale = 0.9F;
 constexpr float kMaterialDrop = 2;
 constexpr float kBeadIconSide = 46;
 
-ZUserBag& bag() {
-    return *ZUserBag::getInstance();
-}
-
 bool lacksBeads(const CardFeature& feature) {
-    return bag().getFragNumByType(feature.bead.id) < feature.bead.count;
+    return currentBag().getFragNumByType(feature.bead.id) < feature.bead.count;
 }
 
 bool lacksCoins(const ZUserCard& card) {
-    return bag().getCoin() < awakening::coinCost(card);
+    return currentBag().getCoin() < awakening::coinCost(card);
 }
 
 void setLit(Sprite& rim, bool lit) {
@@ -58,7 +54,7 @@ void addMaterialCell(Node& rim, const ZUserObject* item, float scale) {
     const Ref<Cell> cell = ZCellHelper::popCell<Cell>();
     cell->setAnchor({0.5F, 0.5F});
     cell->setScale(scale);
-    cell->setPosition({rim.getContentSize().width / 2, rim.getContentSize().height / 2 - kMaterialDrop});
+    cell->setPosition(rim.getContentSize().center() - Point{0, kMaterialDrop});
     cell->setUserObject(item);
     cell->resetUI(false);
     rim.addChild(cell);
@@ -125,7 +121,7 @@ void ZCardAwakeWindow::didMoveToWindow(Node* parent) {
 }
 
 const ZUserCard* ZCardAwakeWindow::mainCard() const {
-    return m_mainUid != 0 ? bag().cardByUId(m_mainUid) : nullptr;
+    return m_mainUid != 0 ? currentBag().cardByUId(m_mainUid) : nullptr;
 }
 
 const CardFeature* ZCardAwakeWindow::nextFeature() const {
@@ -135,7 +131,7 @@ const CardFeature* ZCardAwakeWindow::nextFeature() const {
 
 void ZCardAwakeWindow::updateSecondIDs() {
     const ZUserCard* card = mainCard();
-    m_materials = card ? awakening::chooseMaterials(bag(), *card) : awakening::Materials{};
+    m_materials = card ? awakening::chooseMaterials(currentBag(), *card) : awakening::Materials{};
 }
 
 void ZCardAwakeWindow::resetUI() {
@@ -169,7 +165,7 @@ void ZCardAwakeWindow::resetUI() {
 
 void ZCardAwakeWindow::showBeads() {
     for (int i = 0; i < std::ssize(m_pFrag); ++i) {
-        m_pFrag[i]->setString(std::to_string(bag().getFragNumByType(beads::kFirst + i)));
+        m_pFrag[i]->setString(std::to_string(currentBag().getFragNumByType(beads::kFirst + i)));
     }
 }
 
@@ -199,15 +195,15 @@ void ZCardAwakeWindow::showMaterial(int slot, const AwakeningMaterial& needed) {
         return;
     }
     if (awakening::isMagic(needed)) {
-        addMaterialCell<ZMagicCell>(rim, bag().magicByUId(uid), kMaterialMagicScale);
+        addMaterialCell<ZMagicCell>(rim, currentBag().magicByUId(uid), kMaterialMagicScale);
     } else {
-        addMaterialCell<ZCardWaitCell>(rim, bag().cardByUId(uid), kMaterialCardScale);
+        addMaterialCell<ZCardWaitCell>(rim, currentBag().cardByUId(uid), kMaterialCardScale);
     }
 }
 
 void ZCardAwakeWindow::onMainCardSelectClick() {
     playButtonSound();
-    openPicker(kMainSlot, ZSelType::Cards, awakening::awakenableCards(bag()));
+    openPicker(kMainSlot, ZSelType::Cards, awakening::awakenableCards(currentBag()));
 }
 
 void ZCardAwakeWindow::onSecondCardSelectClick(int slot) {
@@ -215,24 +211,17 @@ void ZCardAwakeWindow::onSecondCardSelectClick(int slot) {
     const CardFeature* feature = nextFeature();
     if (feature && slot >= 0 && slot < kSlots) {
         openPicker(slot, awakening::isMagic(feature->materials[slot]) ? ZSelType::Magics : ZSelType::Cards,
-                   awakening::candidatesFor(bag(), *mainCard(), m_materials, slot));
+                   awakening::candidatesFor(currentBag(), *mainCard(), m_materials, slot));
     }
 }
 
 void ZCardAwakeWindow::openPicker(int slot, ZSelType type, Uids candidates) {
     m_pickedSlot = slot;
-    const auto picker = build<ZSelectWindow>();
-    if (slot == kMainSlot && candidates.empty()) {
-        picker->getLabelTip()->setString(text("ZAW_NAWAKE_CARD"));
+    if (slot == kMainSlot) {
+        ZSelectWindow::pickOne(this, type, std::move(candidates), 0, text("ZAW_NAWAKE_CARD"));
+    } else {
+        ZSelectWindow::pickOne(this, type, std::move(candidates), m_materials[slot]);
     }
-    if (slot != kMainSlot && m_materials[slot] != 0) {
-        picker->addPreSelectUId(m_materials[slot]);
-    }
-    picker->setCellType(type);
-    picker->setListForSelectUIds(std::move(candidates));
-    picker->setDelegate(this);
-    picker->resetUI(true);
-    picker->presentRootLayer(true);
 }
 
 void ZCardAwakeWindow::onSelectUId(int uid) {

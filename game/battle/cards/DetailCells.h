@@ -19,7 +19,6 @@ public:
     std::string getRaceIcon() const override { return getRaceLarge(record().id); }
 
     const LargeFace& getFace() const { return m_face; }
-    const CardNumbers& getNumbers() const { return m_numbers; }
 
 private:
     LargeFace m_face;

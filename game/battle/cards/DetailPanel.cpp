@@ -4,6 +4,7 @@
 #include "game/foundation/model/ZUserObject.h"
 #include "game/foundation/resources/ZThreadTextureCache.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
 #include "game/foundation/window/TouchPriority.h"

@@ -3,7 +3,6 @@
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/model/ZUserCard.h"
-#include "game/foundation/resources/ZPlistManager.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/layout/LayoutOwner.h"
@@ -26,15 +25,6 @@ void showPicture(ZRichSprite& sprite, std::string_view path, bool inBackground) 
         sprite.setTextureBgThread(path);
     } else {
         sprite.setTexture(path.empty() ? nullptr : ZUserBag::textureWithName(path));
-    }
-}
-
-void showFrame(Sprite& sprite, std::string_view frameName) {
-    if (SpriteFrame* frame =
-            frameName.empty() ? nullptr : ZPlistManager::getInstance()->spriteFrameWithName(frameName)) {
-        sprite.setFrame(frame);
-    } else {
-        sprite.setTexture(nullptr);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/list/ZCellHelper.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Pictures.h"
 #include "platform/render/Sprite.h"
 
 #include <fmt/format.h>

@@ -30,10 +30,6 @@ constexpr float kFiveStarHoldSeconds = 7.0F / 6;
 constexpr float kRareLeadSeconds = 0.5F;
 constexpr float kBoxLeadSeconds = 2.0F / 3;
 
-Point centreOf(const Node& node) {
-    return {node.getContentSize().width / 2, node.getContentSize().height / 2};
-}
-
 } // namespace
 
 ShopAnimationObject::~ShopAnimationObject() {
@@ -89,13 +85,13 @@ void ShopAnimationObject::flyIn(int itemId) {
     ZUserBag::removeAllTexture();
 
     const auto holder = make<Node>();
-    holder->setPosition(centreOf(*m_host));
+    holder->setPosition(m_host->getContentSize().center());
     m_host->addChild(holder, kHolderZ);
     const auto mover = make<Node>();
     mover->addChild(cell);
     // In front of the holder's effects, and before it shrinks: the name aligns itself to the pixels as it enters.
     holder->addChild(mover, kHolderZ);
-    ZEffectHelper(kCharacter).playAnima("ui_eframe", cell, centreOf(*cell));
+    ZEffectHelper(kCharacter).playAnima("ui_eframe", cell, cell->getContentSize().center());
 
     const Size window = director().getWindowSize();
     const Point offScreen{(window.width + cell->CellSize().width) / 2, (window.height + cell->CellSize().height) / 2};
@@ -131,7 +127,8 @@ void ShopAnimationObject::flyIn(int itemId) {
 }
 
 void ShopAnimationObject::playObserved(std::string_view name, Node* node, bool autoDestroy, std::optional<int> z) {
-    if (ZtCharaInst* effect = ZEffectHelper(kCharacter).playEffect(name, node, centreOf(*node), 0, autoDestroy)) {
+    if (ZtCharaInst* effect =
+            ZEffectHelper(kCharacter).playEffect(name, node, node->getContentSize().center(), 0, autoDestroy)) {
         effect->setDelegate(this);
         effect->setZOrder(z.value_or(effect->getZOrder()));
     }
@@ -141,10 +138,6 @@ void ShopAnimationObject::actionOnAnimationEnd(zolta_animation::ZtAnimation*, Zt
     if (!std::exchange(m_started, true)) {
         startAni();
     }
-}
-
-void ShopAnimationObject::actionOnCustomEvent(std::string_view event, ZtCharaInst*) {
-    ZUIHelper::actionOnCustomEvent(event);
 }
 
 } // namespace game

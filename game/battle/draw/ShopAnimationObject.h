@@ -1,8 +1,8 @@
 /// The pack-opening effect: an opening, then each item flies in as a card with an effect that suits its stars.
 #pragma once
 
-#include "Classes/Zolta-Animation/ZtCharaInstObserver.h"
 #include "game/foundation/Prelude.h"
+#include "game/foundation/ui/SoundingObserver.h"
 #include "platform/scene/Node.h"
 
 #include <optional>
@@ -17,7 +17,7 @@ public:
 };
 
 /// A member of the window that plays it. The effect's character is unloaded with it.
-class ShopAnimationObject : private zolta_animation::ZtCharaInstObserver {
+class ShopAnimationObject : private SoundingObserver {
 public:
     ~ShopAnimationObject() override;
 
@@ -34,7 +34,6 @@ private:
     void playObserved(std::string_view name, Node* node, bool autoDestroy, std::optional<int> z = {});
 
     void actionOnAnimationEnd(zolta_animation::ZtAnimation*, zolta_animation::ZtCharaInst*) override;
-    void actionOnCustomEvent(std::string_view event, zolta_animation::ZtCharaInst*) override;
 
     Weak<ShopAnimationDelegate> m_delegate;
     Weak<Node> m_host;

@@ -95,9 +95,8 @@ void ZCardRewardRoll::endRoll() {
         return;
     }
     Node* slot = m_pNodes[m_wheel.getCurrent()];
-    const Size size = slot->getContentSize();
     if (Node* rays =
-            ZEffectHelper("game/effect_ui_askgod.chr").playAnima("ui_turn", slot, {size.width / 2, size.height / 2})) {
+            ZEffectHelper("game/effect_ui_askgod.chr").playAnima("ui_turn", slot, slot->getContentSize().center())) {
         rays->setZOrder(kRaysZ);
     }
     slot->setScale(1.2F);

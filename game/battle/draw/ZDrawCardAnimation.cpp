@@ -32,7 +32,7 @@ ZDrawCardAnimation::ZDrawCardAnimation() : m_effectRoot(make<Node>()) {
     });
     load("ColosseumGetcard.ccbi", {"ui/newshop960.plist"});
 
-    m_effectRoot->setPosition({getContentSize().width / 2, getContentSize().height / 2});
+    m_effectRoot->setPosition(getContentSize().center());
     addChild(m_effectRoot, kEffectZ);
 }
 

@@ -37,10 +37,6 @@ enum Flag { kNumberRose = 8, kNumberLifted, kNumberFaded, kNameRose = 14 };
 /// Only grows, so that the card that acted last lies in front.
 int zOrder = 0;
 
-Point middleOf(const Node& node) {
-    return {node.getContentSize().width / 2, node.getContentSize().height / 2};
-}
-
 void playThenRemove(Instance& instance, std::string_view name, unsigned repeat) {
     instance.playAniByName(name, 0, kFramesPerSecond, repeat, true, 0);
 }
@@ -68,7 +64,7 @@ ZBattleEffectHelper::ZBattleEffectHelper(ZBattleWindow& window) : m_root(*window
 }
 
 Point ZBattleEffectHelper::centreOf(const Node& node) const {
-    return m_root.toLocal(node.toWorld(middleOf(node)));
+    return m_root.toLocal(node.toWorld(node.getContentSize().center()));
 }
 
 Instance* ZBattleEffectHelper::createInstance(std::string_view character, Node& parent, Point position) {
@@ -122,7 +118,7 @@ Instance* ZBattleEffectHelper::playSkillAnima(std::string_view name, const Node*
 }
 
 Instance* ZBattleEffectHelper::playBuffAnima(std::string_view name, Node& node) {
-    Instance* instance = createInstance(kEffects, node, middleOf(node));
+    Instance* instance = createInstance(kEffects, node, node.getContentSize().center());
     if (instance) {
         const std::string_view shown = instance->getAnimationByName(name) ? name : "lock_b";
         instance->playAniByName(shown, 0, kFramesPerSecond, !shown.ends_with('1'));
@@ -131,7 +127,7 @@ Instance* ZBattleEffectHelper::playBuffAnima(std::string_view name, Node& node) 
 }
 
 void ZBattleEffectHelper::playMagicAnima(std::string_view name, Node& node) {
-    if (Instance* instance = createInstance(kMagics, node, middleOf(node))) {
+    if (Instance* instance = createInstance(kMagics, node, node.getContentSize().center())) {
         playThenRemove(*instance, name, kOnce);
     }
 }
@@ -191,10 +187,6 @@ void ZBattleEffectHelper::onAnimaEnd(ZAnimaCommand* command) {
     default:
         caption->removeFromParent();
     }
-}
-
-void ZBattleEffectHelper::actionOnCustomEvent(std::string_view event, Instance*) {
-    ZUIHelper::actionOnCustomEvent(event);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "Classes/Zolta-Animation/ZtCharaInst.h"
 #include "game/battle/playback/ZBattleNumber.h"
 #include "game/foundation/tween/ZAnimaCommand.h"
+#include "game/foundation/ui/SoundingObserver.h"
 
 namespace engine {
 class Label;
@@ -15,7 +16,7 @@ class ZBattleWindow;
 class ZCardBattleCell;
 
 /// It takes down its own numbers and names once they have risen. An effect on no node does nothing.
-class ZBattleEffectHelper : public Object, public zolta_animation::ZtCharaInstObserver, public ZAnimaDelegate {
+class ZBattleEffectHelper : public Object, public SoundingObserver, public ZAnimaDelegate {
 public:
     using Instance = zolta_animation::ZtCharaInst;
 
@@ -45,9 +46,6 @@ public:
     /// The node's centre in the space of the window's root.
     Point centreOf(const Node& node) const;
 
-    void actionOnAnimationEnd(zolta_animation::ZtAnimation*, Instance*) override {}
-    /// The event is the number of a sound.
-    void actionOnCustomEvent(std::string_view event, Instance* instance) override;
     void onAnimaEnd(ZAnimaCommand* command) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "game/foundation/model/ZUserCard.h"
 #include "game/foundation/model/ZUserMagic.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
 

@@ -1,8 +1,8 @@
 #include "game/battle/select/FilterBar.h"
 
-#include "game/battle/cards/Faces.h"
 #include "game/foundation/resources/ZPlistManager.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/TouchPriority.h"
 #include "platform/controls/Button.h"

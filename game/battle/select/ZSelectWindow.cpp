@@ -58,6 +58,22 @@ ZSelectWindow::ZSelectWindow(std::string_view layout) {
     load(layout);
 }
 
+void ZSelectWindow::pickOne(ZSelectDelegate* delegate, ZSelType type, Uids candidates, int picked,
+                            std::string_view hintWhenEmpty) {
+    const auto picker = build<ZSelectWindow>();
+    if (candidates.empty() && !hintWhenEmpty.empty()) {
+        picker->getLabelTip()->setString(hintWhenEmpty);
+    }
+    if (picked != 0) {
+        picker->addPreSelectUId(picked);
+    }
+    picker->setCellType(type);
+    picker->setListForSelectUIds(std::move(candidates));
+    picker->setDelegate(delegate);
+    picker->resetUI(true);
+    picker->presentRootLayer(true);
+}
+
 void ZSelectWindow::init() {
     ZSelectCommon::init();
     m_pBtnOK->setTouchPriority(priority::kAboveList);

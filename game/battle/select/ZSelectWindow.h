@@ -43,6 +43,11 @@ public:
     /// template "select-window".
     explicit ZSelectWindow(std::string_view layout = "SelectWnd.ccbi");
 
+    /// Opens a single pick among the candidates on top: `picked`, unless 0, is ticked, and a hint, if given, says why
+    /// there are no candidates.
+    static void pickOne(ZSelectDelegate* delegate, ZSelType type, Uids candidates, int picked,
+                        std::string_view hintWhenEmpty = {});
+
     void init() override;
     /// What is set below shows at the next call of this.
     void resetUI(bool rewind) override;
@@ -59,8 +64,6 @@ public:
     void setCheckFun(ZCheckFun check) { m_checkFun = std::move(check); }
     void setDelegate(ZSelectDelegate* delegate) { m_delegate = delegate; }
 
-    /// In the order in which they were picked. What a filter hides stays selected.
-    const Uids& getSelection() const { return m_selection; }
     /// Lies over the list, for a hint such as why it is empty.
     Label* getLabelTip() const { return m_pTipInfo; }
 
@@ -77,6 +80,7 @@ protected:
     void sortUIds(Uids& uids) const override;
 
     Label* m_pTitle = nullptr;
+    /// In the order in which they were picked. What a filter hides stays selected.
     Uids m_selection;
 
 private:

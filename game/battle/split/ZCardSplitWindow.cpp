@@ -44,13 +44,9 @@ RewardPlace placeOf(int itemId) {
     return itemId == items::kCoin ? kCoinPlace : kOtherPlace;
 }
 
-ZUserBag& bag() {
-    return *ZUserBag::getInstance();
-}
-
 Uids splittableCards() {
-    Uids uids = bag().getCardsWithoutInGroup();
-    std::erase_if(uids, [](int uid) { return bag().cardByUId(uid)->record().splitValue <= 0; });
+    Uids uids = currentBag().getCardsWithoutInGroup();
+    std::erase_if(uids, [](int uid) { return currentBag().cardByUId(uid)->record().splitValue <= 0; });
     return uids;
 }
 
@@ -58,7 +54,7 @@ Uids splittableCards() {
 int findHumblest(const Uids& uids) {
     const ZUserCard* best = nullptr;
     for (const int uid : uids) {
-        const ZUserCard* card = bag().cardByUId(uid);
+        const ZUserCard* card = currentBag().cardByUId(uid);
         if (!best || card->record().stars < best->record().stars || card->getLevel() < best->getLevel() ||
             card->getUnlockedfeature() < best->getUnlockedfeature() ||
             card->record().splitValue < best->record().splitValue) {
@@ -105,18 +101,7 @@ void ZCardSplitWindow::onWhileIdle(std::string_view selector, void (ZCardSplitWi
 }
 
 void ZCardSplitWindow::onAddCardsClick() {
-    Uids candidates = splittableCards();
-    const auto picker = build<ZSelectWindow>();
-    if (candidates.empty()) {
-        picker->getLabelTip()->setString(text("ZSPLIT_NONE"));
-    }
-    if (m_uid != 0) {
-        picker->addPreSelectUId(m_uid);
-    }
-    picker->setListForSelectUIds(std::move(candidates));
-    picker->setDelegate(this);
-    picker->resetUI(true);
-    picker->presentRootLayer(true);
+    ZSelectWindow::pickOne(this, ZSelType::Cards, splittableCards(), m_uid, text("ZSPLIT_NONE"));
 }
 
 void ZCardSplitWindow::onSelectClick() {
@@ -130,7 +115,7 @@ void ZCardSplitWindow::onSelectClick() {
 }
 
 void ZCardSplitWindow::onSelectUId(int uid) {
-    const ZUserCard* card = bag().cardByUId(uid);
+    const ZUserCard* card = currentBag().cardByUId(uid);
     if (!card) {
         return;
     }
@@ -149,7 +134,7 @@ void ZCardSplitWindow::onSelectUId(int uid) {
 }
 
 void ZCardSplitWindow::onSplitClick() {
-    const ZUserCard* card = m_uid != 0 ? bag().cardByUId(m_uid) : nullptr;
+    const ZUserCard* card = m_uid != 0 ? currentBag().cardByUId(m_uid) : nullptr;
     if (!card) {
         return;
     }
@@ -183,7 +168,7 @@ void ZCardSplitWindow::notifyCardSplit(const Reply& reply) {
 }
 
 void ZCardSplitWindow::updateMoney() {
-    m_pFrag->setString(std::to_string(bag().getFragNumByType(kTreasuryCurrency)));
+    m_pFrag->setString(std::to_string(currentBag().getFragNumByType(kTreasuryCurrency)));
 }
 
 void ZCardSplitWindow::resetUI() {
@@ -210,10 +195,9 @@ void ZCardSplitWindow::resetUI() {
 
 void ZCardSplitWindow::startSplitAnima() {
     m_isAnimating = true;
-    const Size size = m_cardCell->CellSize();
     ZEffectHelper(ZUIHelper::kAnimationFile)
         .playEffect("ui_caifen_a", getLayoutRoot(),
-                    {kCardPlace.x + size.width / 2, kCardPlace.y + size.height / 2 + kEffectLift});
+                    kCardPlace + m_cardCell->CellSize().center() + Point{0, kEffectLift});
     m_cardCell->runAction(act::sequence(act::delay(kCardStaySeconds), act::fadeOut(kCardFadeSeconds)));
     ZUIHelper::playEventSound(kSplitSound);
     runAction(act::sequence(act::after(kSecondsBeforeRewards, [this] { revealRewards(); }),

@@ -23,10 +23,6 @@ constexpr int kColumns = 4;
 
 enum class Payment { Token = 0, Gold = 1 };
 
-ZUserBag& bag() {
-    return *ZUserBag::getInstance();
-}
-
 /// By currency; then the dearest first, then the highest item id.
 bool SortExchange(const ZTreasuryExchange& a, const ZTreasuryExchange& b) {
     return std::tie(a.price.id, b.price.count, b.goods.id) < std::tie(b.price.id, a.price.count, a.goods.id);
@@ -82,9 +78,9 @@ void ZTreasuryWindow::showShop(const Reply& reply) {
 }
 
 void ZTreasuryWindow::showAmounts() {
-    m_pFuNum->setString(std::to_string(bag().getFragNumByType(kRefreshToken)));
-    m_pGoldNum->setString(std::to_string(bag().getGold()));
-    m_pKnifeCoinNum->setString(std::to_string(bag().getFragNumByType(kTreasuryCurrency)));
+    m_pFuNum->setString(std::to_string(currentBag().getFragNumByType(kRefreshToken)));
+    m_pGoldNum->setString(std::to_string(currentBag().getGold()));
+    m_pKnifeCoinNum->setString(std::to_string(currentBag().getFragNumByType(kTreasuryCurrency)));
     m_pRefNum->setString(fmt::format("{}/{}", std::int64_t{m_refreshesAllowed} - m_refreshesUsed, m_refreshesAllowed));
 }
 
@@ -99,9 +95,9 @@ void ZTreasuryWindow::startCountdown(int endTime) {
 
 void ZTreasuryWindow::onTreasuryClick(const ZTreasuryExchange& offer) {
     const auto [currency, price] = offer.price;
-    if (currency == items::kGold && bag().getGold() < price) {
+    if (currency == items::kGold && currentBag().getGold() < price) {
         ZCommonErrorProcess::getInstance()->showNeedGold();
-    } else if (currency == kTreasuryCurrency && bag().getFragNumByType(currency) < price) {
+    } else if (currency == kTreasuryCurrency && currentBag().getFragNumByType(currency) < price) {
         messageBox(text("ZBK_HUNYU_LESS"));
     } else {
         post(ActionId::ExchangeTreasury, {{"Slot", offer.slot}});
@@ -112,9 +108,9 @@ void ZTreasuryWindow::onResetClick() {
     playButtonSound();
     if (m_refreshesUsed >= m_refreshesAllowed) {
         messageBox(text("ZBK_TIMES_LESS"));
-    } else if (bag().getFragNumByType(kRefreshToken) > 0) {
+    } else if (currentBag().getFragNumByType(kRefreshToken) > 0) {
         requestRefresh(Payment::Token);
-    } else if (bag().getGold() < m_refreshPrice) {
+    } else if (currentBag().getGold() < m_refreshPrice) {
         ZCommonErrorProcess::getInstance()->showNeedGold();
     } else if (m_isGoldConfirmed) {
         requestRefresh(Payment::Gold);

@@ -29,17 +29,13 @@ constexpr float kFurnaceY = 90;
 /// Within the blocker.
 enum ZOrder { kBackdropZ = 0, kFurnaceZ = 1, kMainCellZ = 50, kMaterialZ = 101, kGaugeZ = 200 };
 
-Point centreOf(const Node& node) {
-    return {node.getContentSize().width / 2, node.getContentSize().height / 2};
-}
-
 } // namespace
 
 void ZStrongCardWindow::showStrongAnima() {
     ZMessageBox::setFree(false);
     addChild(m_blocker);
 
-    const Point centre = centreOf(*this);
+    const Point centre = getContentSize().center();
     if (ZtCharaInst* furnace = ZUIHelper::playUIEffect("ui_strengthen", m_blocker)) {
         furnace->setPosition(centre);
         furnace->setZOrder(kFurnaceZ);
@@ -86,7 +82,7 @@ void ZStrongCardWindow::throwMaterial(int index, int recordId) {
     m_blocker->addChild(icon, kMaterialZ);
     ZUIHelper::playUIAnima("ui_sth_move", icon);
 
-    const auto flight = act::parallel(act::moveTo(kThrowSeconds, {centreOf(*this).x, kFurnaceY}),
+    const auto flight = act::parallel(act::moveTo(kThrowSeconds, {getContentSize().center().x, kFurnaceY}),
                                       act::scaleTo(kThrowSeconds, 0.2F * icon->getScaleX()));
     icon->runAction(act::sequence(act::easeIn(flight, 0.3F),
                                   index == 0 ? act::call([this] { beginExpProgress(); }) : nullptr, act::removeSelf()));
@@ -139,10 +135,6 @@ void ZStrongCardWindow::placeMainCell() {
     m_mainCell->setPosition(kMainCellPlace);
     ZUIHelper::addChild(this, m_pDetailBtn, 0);
     m_pDetailBtn->setVisible(true);
-}
-
-void ZStrongCardWindow::actionOnCustomEvent(std::string_view event, ZtCharaInst*) {
-    ZUIHelper::actionOnCustomEvent(event);
 }
 
 } // namespace game

@@ -1,12 +1,12 @@
 /// The panel in which a main card is fed with others: the choices, the server's preview and the strengthening show.
 #pragma once
 
-#include "Classes/Zolta-Animation/ZtCharaInstObserver.h"
 #include "game/battle/select/ZSelectWindow.h"
 #include "game/battle/strengthen/ExpGauge.h"
 #include "game/battle/strengthen/PreviewLabels.h"
 #include "game/foundation/list/CellList.h"
 #include "game/foundation/net/TypedRequests.h"
+#include "game/foundation/ui/SoundingObserver.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@ class ZStrongCardWindow : public ZTableViewCell,
                           public ZSelectDelegate,
                           public ZCardTouchedDelegate,
                           public ZMagicTouchedDelegate,
-                          public zolta_animation::ZtCharaInstObserver {
+                          public SoundingObserver {
 public:
     ZStrongCardWindow() : ZStrongCardWindow(kCards) {}
     /// Opens the gate of the message boxes, which a show that was cut short would leave closed.
@@ -89,8 +89,6 @@ private:
     void setFirstLevel(int level);
     void endExpProgress();
     void placeMainCell();
-    void actionOnAnimationEnd(zolta_animation::ZtAnimation*, zolta_animation::ZtCharaInst*) override {}
-    void actionOnCustomEvent(std::string_view event, zolta_animation::ZtCharaInst*) override;
 
     const Kind& m_kind;
     /// In the order in which they were picked.

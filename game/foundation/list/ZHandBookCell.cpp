@@ -18,10 +18,6 @@ const Registered<ZHandBookCell> kRegistered;
 constexpr int kFirstRaceBead = 41;
 constexpr int kLastRaceBead = 44;
 
-void showFrame(Sprite* sprite, std::string_view name) {
-    sprite->setFrame(name.empty() ? nullptr : ZPlistManager::getInstance()->spriteFrameWithName(name));
-}
-
 bool isFragment(ItemType type) {
     return type == ItemType::CardFragment || type == ItemType::MagicFragment;
 }
@@ -99,14 +95,14 @@ void ZHandBookCell::drawProp() {
     const bool isBead = m_cellId >= kFirstRaceBead && m_cellId <= kLastRaceBead;
     const int race = isBead ? m_cellId % 10 : ZGameConfig::getRaceID(m_cellId);
     drawRaceBackground(race, m_showBg);
-    showFrame(m_pRace, fmt::format("card_c_{}.png", race));
+    showFrame(*m_pRace, fmt::format("card_c_{}.png", race));
     m_pRace->setVisible(m_showBg);
     showPropIcon(m_pIconProp, m_cellId);
 }
 
 void ZHandBookCell::drawCard(bool backgroundLoad) {
     drawRaceBackground(ZGameConfig::getRaceID(m_cellId), true);
-    showFrame(m_pRace, ZGameConfig::getRaceIcon(m_cellId));
+    showFrame(*m_pRace, ZGameConfig::getRaceIcon(m_cellId));
     m_pRace->setVisible(true);
     m_pIconCard->setTexture(ZGameConfig::getItemIcon(m_cellId), backgroundLoad);
     ZUIHelper::setStars(m_pStars, ZGameConfig::getItemStar(m_cellId));
@@ -114,7 +110,7 @@ void ZHandBookCell::drawCard(bool backgroundLoad) {
 
 void ZHandBookCell::drawRaceBackground(int race, bool visible) {
     if (m_pRaceBg) {
-        showFrame(m_pRaceBg, fmt::format("card_d_{}.png", race));
+        showFrame(*m_pRaceBg, fmt::format("card_d_{}.png", race));
         m_pRaceBg->setVisible(visible);
     }
 }

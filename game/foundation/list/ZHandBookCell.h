@@ -46,8 +46,6 @@ public:
     Node* getStars() const { return m_pStars; }
     Node* getCardNode() const { return m_pCardNode; }
     ZRichSprite* getCardIcon() const { return m_pIconCard; }
-    ZRichSprite* getPropIcon() const { return m_pIconProp; }
-    ZRichSprite* getRaceFrame() const { return m_pRace; }
 
     bool checkTouch(const Touch& touch) override;
 

@@ -200,4 +200,9 @@ private:
     std::vector<int> m_iapFirstReward;
 };
 
+/// `ZUserBag::getInstance()`, which is never null, as a reference.
+inline ZUserBag& currentBag() {
+    return *ZUserBag::getInstance();
+}
+
 } // namespace game

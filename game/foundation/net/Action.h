@@ -1,3 +1,4 @@
+/// The actions of the game server, and the notifications that announce their replies.
 #pragma once
 
 #include "platform/core/Numbers.h"

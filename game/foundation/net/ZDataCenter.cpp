@@ -36,10 +36,6 @@ void ZDataCenter::postQuietly(ActionId action, const Params& params) {
     post(make<ZDataRequest>(action, params, false, false));
 }
 
-std::size_t ZDataCenter::getPendingCount() {
-    return pending().size();
-}
-
 void ZDataCenter::forget(const ZDataRequest* request) {
     // A request that was posted twice waits for two replies.
     if (const auto entry = std::find(pending().begin(), pending().end(), request); entry != pending().end()) {

@@ -13,9 +13,6 @@ public:
     /// With neither, as for a poll.
     static void postQuietly(ActionId action, const Params& params = {});
 
-    /// The requests that still wait for their replies.
-    static std::size_t getPendingCount();
-
 private:
     friend class ZDataRequest;
     static void forget(const ZDataRequest* request);

@@ -16,6 +16,10 @@ void bindPicture(LayoutOwner& owner, std::string_view name, ZRichSprite*& member
     });
 }
 
+void showFrame(Sprite& sprite, std::string_view frameName) {
+    sprite.setFrame(frameName.empty() ? nullptr : ZPlistManager::getInstance()->spriteFrameWithName(frameName));
+}
+
 void showHead(ZRichSprite* sprite, int iconId, bool background) {
     if (sprite) {
         sprite->setTexture(ZPlayer::getIcon(iconId), background);

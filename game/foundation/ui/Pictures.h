@@ -15,6 +15,9 @@ namespace game {
 /// point times the layout's scale: a head of 120 pixels with `scale="0.5"` is 60 points wide.
 void bindPicture(LayoutOwner& owner, std::string_view name, ZRichSprite*& member);
 
+/// A frame of the sheets that are loaded; an empty or unknown name leaves the sprite blank.
+void showFrame(Sprite& sprite, std::string_view frameName);
+
 /// A player's head, by its icon id. Leaves the scale alone.
 void showHead(ZRichSprite* sprite, int iconId, bool background = true);
 

@@ -43,13 +43,15 @@ ZtCharaInst* ZEffectHelper::playAnima(std::string_view name, Node* node, float s
     return instance;
 }
 
-Node* ZEffectHelper::playAnimaByTag(std::string_view name, Node* node, Point point, int tag) const {
+Node* ZEffectHelper::playAnimaByTag(std::string_view name, Node* node, Point point, int tag,
+                                    zolta_animation::ZtCharaInstObserver* observer) const {
     if (Node* playing = node ? node->childByTag(tag) : nullptr) {
         return playing;
     }
     ZtCharaInst* instance = playAnima(name, node, point);
     if (instance) {
         instance->setTag(tag);
+        instance->setDelegate(observer);
     }
     return instance;
 }

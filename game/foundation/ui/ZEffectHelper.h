@@ -9,7 +9,8 @@
 
 namespace zolta_animation {
 class ZtCharaInst;
-}
+class ZtCharaInstObserver;
+} // namespace zolta_animation
 
 namespace game {
 
@@ -31,8 +32,9 @@ public:
     ZtCharaInst* playAnima(std::string_view name, Node* node, Point point) const;
     /// Not placed. It loops for a `repeat` of 0, and is otherwise destroyed at its end.
     ZtCharaInst* playAnima(std::string_view name, Node* node, float startTime, int fps, unsigned repeat) const;
-    /// A child that has the tag already is returned instead.
-    Node* playAnimaByTag(std::string_view name, Node* node, Point point, int tag) const;
+    /// A child that has the tag already is returned instead; only a new instance is given the observer.
+    Node* playAnimaByTag(std::string_view name, Node* node, Point point, int tag,
+                         zolta_animation::ZtCharaInstObserver* observer = nullptr) const;
     /// Plays once, and always at once: the delay is not applied.
     ZtCharaInst* playEffect(std::string_view name, Node* node, Point point, float startTime = 0,
                             bool autoDestroy = true, float delay = 0) const;

@@ -1,5 +1,6 @@
 #include "Classes/Zolta-Animation/ZtCharaInst.h"
 #include "Classes/app/GameServices.h"
+#include "game/foundation/ui/SoundingObserver.h"
 #include "game/foundation/ui/ZEffectHelper.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/core/Numbers.h"
@@ -10,10 +11,7 @@
 namespace game {
 namespace {
 
-struct EventSounds : zolta_animation::ZtCharaInstObserver {
-    void actionOnAnimationEnd(zolta_animation::ZtAnimation*, ZtCharaInst*) override {}
-    void actionOnCustomEvent(std::string_view event, ZtCharaInst*) override { ZUIHelper::actionOnCustomEvent(event); }
-
+struct EventSounds : SoundingObserver {
     std::set<int> registered;
 };
 
@@ -34,6 +32,10 @@ Point centreOf(const Node* node) {
 
 } // namespace
 
+void SoundingObserver::actionOnCustomEvent(std::string_view event, ZtCharaInst* /*instance*/) {
+    ZUIHelper::actionOnCustomEvent(event);
+}
+
 ZtCharaInst* ZUIHelper::playUIEffect(std::string_view name, Node* node, bool autoDestroy) {
     return withSounds(ZEffectHelper(kAnimationFile).playEffect(name, node, centreOf(node), 0, autoDestroy));
 }
@@ -43,14 +45,7 @@ ZtCharaInst* ZUIHelper::playUIAnima(std::string_view name, Node* node) {
 }
 
 Node* ZUIHelper::playUIAnimWithTag(std::string_view name, Node* node, int tag) {
-    if (Node* playing = node ? node->childByTag(tag) : nullptr) {
-        return playing;
-    }
-    ZtCharaInst* instance = playUIAnima(name, node);
-    if (instance) {
-        instance->setTag(tag);
-    }
-    return instance;
+    return ZEffectHelper(kAnimationFile).playAnimaByTag(name, node, centreOf(node), tag, &eventSounds());
 }
 
 void ZUIHelper::removeUIAnimByTag(Node* node, int tag) {

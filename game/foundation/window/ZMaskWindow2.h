@@ -19,7 +19,6 @@ public:
     /// Starts the current batch if that is due.
     void beginMask();
 
-    bool hasRequests() const { return !m_batch.empty(); }
     /// Whether a request that is still open will remove the window.
     bool isRemoving(const ZWindow* window) const;
 

@@ -160,10 +160,6 @@ ZWindow* ZRootScene::currentWindowByType(std::string_view className) const {
     return nullptr;
 }
 
-bool ZRootScene::isChangingWindows() const {
-    return m_mask->hasRequests();
-}
-
 void ZRootScene::startAIV() {
     m_busyIndicator->setVisible(true);
 }

@@ -52,8 +52,6 @@ public:
     }
     /// What shows behind a dialog: see `ZDialog::getOwnner`.
     ZWindow* findOwnerOf(const ZWindow* window) const;
-    /// Whether a transition is waiting or under way.
-    bool isChangingWindows() const;
 
     ZWindow* getGameShowLayer() const { return m_gameLayer; }
     ZWindow* getUILayer() const { return m_stack; }

@@ -1,9 +1,9 @@
 #include "game/modes/campaign/ZChapter.h"
 
 #include "Classes/widgets/ZRichLabelTTF.h"
-#include "game/battle/cards/Faces.h"
 #include "game/foundation/config/ModeTables.h"
 #include "game/foundation/model/ZUserMap.h"
+#include "game/foundation/ui/Pictures.h"
 #include "game/modes/campaign/Campaign.h"
 #include "platform/controls/Button.h"
 

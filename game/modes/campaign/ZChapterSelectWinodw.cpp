@@ -204,8 +204,4 @@ void ZChapterSelectWinodw::actionOnAnimationEnd(zolta_animation::ZtAnimation*, Z
     }
 }
 
-void ZChapterSelectWinodw::actionOnCustomEvent(std::string_view event, ZtCharaInst*) {
-    ZUIHelper::actionOnCustomEvent(event);
-}
-
 } // namespace game

@@ -1,7 +1,7 @@
 /// The entry to the campaign: the painted map with its chapters, and the salary that they pay.
 #pragma once
 
-#include "Classes/Zolta-Animation/ZtCharaInstObserver.h"
+#include "game/foundation/ui/SoundingObserver.h"
 #include "game/foundation/window/ZLayerWithConfigButton.h"
 #include "game/modes/campaign/ZChapter.h"
 
@@ -15,7 +15,7 @@ namespace game {
 
 class ZRichSprite;
 
-class ZChapterSelectWinodw : public ZLayerWithConfigButton, private zolta_animation::ZtCharaInstObserver {
+class ZChapterSelectWinodw : public ZLayerWithConfigButton, private SoundingObserver {
 public:
     ZChapterSelectWinodw();
     ~ZChapterSelectWinodw() override;
@@ -41,7 +41,6 @@ private:
     void onGetSalaryClick();
     void playSalaryEffect();
     void actionOnAnimationEnd(zolta_animation::ZtAnimation*, zolta_animation::ZtCharaInst* instance) override;
-    void actionOnCustomEvent(std::string_view event, zolta_animation::ZtCharaInst*) override;
 
     std::array<ZRichSprite*, 2> m_pMap{};
     std::array<Node*, kMaxChapters> m_pChapterNode{};

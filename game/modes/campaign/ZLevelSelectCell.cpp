@@ -1,6 +1,5 @@
 #include "game/modes/campaign/ZLevelSelectCell.h"
 
-#include "game/battle/cards/Faces.h"
 #include "game/foundation/config/ModeTables.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/model/ZUserMap.h"

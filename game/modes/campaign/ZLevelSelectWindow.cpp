@@ -1,5 +1,6 @@
 #include "game/modes/campaign/ZLevelSelectWindow.h"
 
+#include "game/battle/cards/Faces.h"
 #include "game/battle/cards/ZCardSelectCell.h"
 #include "game/battle/cards/ZMagicSelectCell.h"
 #include "game/battle/playback/ZBattleController.h"
@@ -14,6 +15,7 @@
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/DropContent.h"
 #include "game/modes/campaign/DeckTips.h"

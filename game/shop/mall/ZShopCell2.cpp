@@ -1,6 +1,5 @@
 #include "game/shop/mall/ZShopCell2.h"
 
-#include "game/battle/cards/Faces.h"
 #include "game/common/shop/ShopCommonWindow.h"
 #include "game/foundation/config/Table.h"
 #include "game/foundation/text/ZLocalString.h"

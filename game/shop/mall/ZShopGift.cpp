@@ -1,6 +1,5 @@
 #include "game/shop/mall/ZShopGift.h"
 
-#include "game/battle/cards/Faces.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/net/TypedRequests.h"
