@@ -59,8 +59,6 @@ public:
     /// While loading, changes are only stored; the button is laid out once when it ends.
     void setLoading(bool loading);
 
-    bool isPushed() const { return m_pushed; }
-
     void needsLayout() final;
     /// Tints the backgrounds; titles have colours of their own.
     void setColor(Color color) override;
