@@ -2,7 +2,6 @@
 
 #include "Classes/data/ZString.h"
 #include "platform/core/Array.h"
-#include "platform/files/Plist.h"
 #include "platform/files/SaxParser.h"
 
 #include <vector>
@@ -81,10 +80,6 @@ private:
 Dictionary* dictionaryFromPlist(std::string_view xml) {
     ZDictionaryGenerator generator;
     return engine::SaxParser(generator).parse(xml) ? autorelease(generator.getDictionayResult()) : nullptr;
-}
-
-Dictionary* dictionaryFromPlistFile(std::string_view name) {
-    return autorelease(engine::readPlist(name));
 }
 
 } // namespace zolta

@@ -13,8 +13,6 @@ public:
     explicit CallAction(std::function<void()> call = {}, Ref<Object> held = nullptr)
         : m_call(std::move(call)), m_held(std::move(held)) {}
 
-    Object* getHeld() const { return m_held; }
-
     virtual void execute() {
         const Ref<Object> self = this;
         if (m_call) {

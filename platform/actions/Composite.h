@@ -15,8 +15,6 @@ public:
     /// Null parts are left out.
     explicit Sequence(std::vector<Ref<Action>> parts);
 
-    const std::vector<Ref<Action>>& getParts() const { return m_parts; }
-
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     void update(float progress) override;
@@ -59,8 +57,6 @@ private:
 class Forever : public Action {
 public:
     explicit Forever(Ref<Action> inner) : m_inner(std::move(inner)) {}
-
-    Action* getInner() const { return m_inner; }
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;

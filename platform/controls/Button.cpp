@@ -77,13 +77,6 @@ void Button::setTitleTTFForState(std::string_view fontName, ControlState state) 
     setTitleLabelForState(make<Label>(getTitleForState(state), fontName), state);
 }
 
-void Button::setTitleTTFSizeForState(float size, ControlState state) {
-    if (auto* label = dynamic_cast<Label*>(getTitleLabelForState(state))) {
-        label->setFontSize(size);
-        needsLayout();
-    }
-}
-
 void Button::setTitleFrameForState(SpriteFrame* frame, ControlState state) {
     setTitleLabelForState(make<Sprite>(frame), state);
 }

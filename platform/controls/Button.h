@@ -33,8 +33,6 @@ public:
     Node* getTitleLabel() const { return getTitleLabelForState(getState()); }
     /// Gives the state a new label of that font.
     virtual void setTitleTTFForState(std::string_view fontName, ControlState state);
-    /// Changes the label that the state shows.
-    void setTitleTTFSizeForState(float size, ControlState state);
     /// Gives the state a picture as its title.
     void setTitleFrameForState(SpriteFrame* frame, ControlState state);
 
@@ -60,8 +58,6 @@ public:
 
     /// While loading, changes are only stored; the button is laid out once when it ends.
     void setLoading(bool loading);
-
-    bool isPushed() const { return m_pushed; }
 
     void needsLayout() final;
     /// Tints the backgrounds; titles have colours of their own.

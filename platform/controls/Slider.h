@@ -13,8 +13,6 @@ public:
     /// A null sprite stands for an empty one.
     Slider(Ref<Sprite> background, Ref<Sprite> progress, Ref<Sprite> thumb);
 
-    float getMinimum() const { return m_minimum; }
-    float getMaximum() const { return m_maximum; }
     /// 0 to 1 at first.
     void setRange(float minimum, float maximum);
 

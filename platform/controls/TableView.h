@@ -50,7 +50,6 @@ public:
     /// The delegate also hears of scrolling.
     void setDelegate(TableDelegate* delegate);
 
-    FillOrder getFillOrder() const { return m_fillOrder; }
     /// These two reload a table that has cells, and rewind it.
     void setFillOrder(FillOrder order);
     void setDirection(ScrollDirection direction) override;

@@ -23,18 +23,6 @@ void NotificationCenter::removeObserver(const Trackable* observer, std::string_v
     }
 }
 
-void NotificationCenter::removeAllObservers(const Trackable* observer) {
-    for (auto& [name, subscriptions] : m_byName) {
-        drop(subscriptions, observer);
-    }
-}
-
-bool NotificationCenter::isObserving(const Trackable* observer, std::string_view name) const {
-    const auto found = m_byName.find(name);
-    return found != m_byName.end() &&
-           std::ranges::any_of(found->second, [&](const auto& entry) { return entry->observer.get() == observer; });
-}
-
 void NotificationCenter::post(std::string_view name, Ref<Object> payload) {
     const auto found = m_byName.find(name);
     if (found == m_byName.end()) {

@@ -21,8 +21,6 @@ public:
     /// observer already has. With `onlyPayload`, only posts of that object are heard.
     void addObserver(Trackable* observer, std::string_view name, Handler handler, const Object* onlyPayload = nullptr);
     void removeObserver(const Trackable* observer, std::string_view name);
-    void removeAllObservers(const Trackable* observer);
-    bool isObserving(const Trackable* observer, std::string_view name) const;
 
     void post(std::string_view name, Ref<Object> payload = nullptr);
 

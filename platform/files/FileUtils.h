@@ -54,7 +54,6 @@ public:
 
     /// Whether a failed read is itself logged. Off by default, since loaders name the file in their own message.
     void setPopupNotify(bool notify) { m_popupNotify = notify; }
-    bool isPopupNotify() const { return m_popupNotify; }
 
 protected:
     /// The base lookup, which leaves the cache alone: the first match in the search paths, else the name unchanged.

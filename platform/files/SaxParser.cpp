@@ -1,6 +1,6 @@
 #include "platform/files/SaxParser.h"
 
-#include "platform/files/FileUtils.h"
+#include "platform/files/FileSystem.h"
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -141,15 +141,6 @@ bool SaxParser::parse(std::string_view xml) {
         std::rethrow_exception(run.exception);
     }
     return m_error.empty();
-}
-
-bool SaxParser::parseFile(std::string_view name) {
-    if (const auto bytes = FileUtils::getInstance().readBytes(name)) {
-        return parse(asText(*bytes));
-    }
-    m_error = "the file cannot be read";
-    m_errorLine = 0;
-    return false;
 }
 
 void SaxParser::stop(std::string_view reason) {

@@ -38,8 +38,6 @@ public:
 
     /// False, with `getError()` set, unless the whole document is well-formed. Logs nothing.
     bool parse(std::string_view xml);
-    /// The same for a resource name; a file that cannot be read is an error too.
-    bool parseFile(std::string_view name);
 
     /// For a delegate that rejects the content: ends the parse, which then fails with this reason.
     void stop(std::string_view reason);

@@ -29,8 +29,6 @@ public:
     void setFrame(SpriteFrame* frame);
     const std::string& getFrameName() const { return m_frameName; }
     Texture* getTexture() const { return m_texture; }
-    /// The frame's untrimmed size.
-    Size getOriginalSize() const { return m_geometry.originalSize; }
 
     /// All zero stands for a third of the frame on each side.
     Insets getInsets() const { return m_insets; }

@@ -13,7 +13,6 @@ public:
 
     Texture* getTexture() const { return m_atlas->getTexture(); }
 
-    TextureAtlas* getTextureAtlas() const { return m_atlas; }
     /// The new atlas is given the texture and the capacity of the old one.
     void setTextureAtlas(Ref<TextureAtlas> atlas);
 

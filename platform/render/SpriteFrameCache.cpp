@@ -20,10 +20,6 @@ void SpriteFrameCache::addFrame(std::string_view name, SpriteFrame* frame) {
     }
 }
 
-void SpriteFrameCache::removeFrame(std::string_view name) {
-    m_frames.erase(std::string(name));
-}
-
 void SpriteFrameCache::removeFramesOf(const Texture* texture) {
     if (texture) {
         std::erase_if(m_frames, [texture](const auto& entry) { return entry.second->getHeldTexture() == texture; });

@@ -18,7 +18,6 @@ public:
     /// Replaces a frame of that name.
     void addFrame(std::string_view name, SpriteFrame* frame);
 
-    void removeFrame(std::string_view name);
     /// Drops every frame that holds the texture.
     void removeFramesOf(const Texture* texture);
     void clear() { m_frames.clear(); }

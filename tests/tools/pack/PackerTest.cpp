@@ -11,6 +11,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 using PackerThreadTest = test::PackFixture;
+using PackerFileTest = test::PackFixture;
 using TextStepTest = test::PackFixture;
 using SoundStepTest = test::PackFixture;
 
@@ -58,6 +59,16 @@ TEST_F(PackerThreadTest, AMistakeIsReportedOnEveryRunAndStopsNoOtherJob) {
     const Step broken{"step", [](Plan&) { throw Mistake("list.txt", 7, "bad"); }};
     EXPECT_THAT(packSteps({broken}).mistakes, testing::Contains("list.txt:7: error: bad"));
     EXPECT_TRUE(exists(content("good")));
+}
+
+TEST_F(PackerFileTest, AFileThatCannotBeWrittenLeavesNoDraft) {
+    writeFile(content("taken/inside"), "a folder stands where the file should");
+    EXPECT_THROW(writeFile(content("taken"), "x"), Mistake);
+    std::vector<Path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(content(""))) {
+        left.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(left, ElementsAre("taken"));
 }
 
 TEST_F(TextStepTest, JoinsTheFeaturesAndRefusesASecondTextForAKey) {

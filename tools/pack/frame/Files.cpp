@@ -33,6 +33,7 @@ void writeFile(const Path& file, std::string_view bytes) {
         std::filesystem::rename(draft, file, error);
     }
     if (!stream || error) {
+        std::filesystem::remove(draft, error);
         throw Mistake({file}, "cannot be written");
     }
 }
