@@ -257,5 +257,43 @@ TEST_F(PlayDriver, AFailureSaysWhereAndWhy) {
     EXPECT_THAT(driver.finish().value().report, HasSubstr("shop.play:3: error: reply\n  no request ever asked"));
 }
 
+TEST_F(PlayDriver, APictureOrADumpFailsOnATextThatCannotBeRead) {
+    const TempDir folder;
+    playing::Options options;
+    options.shotFolder = folder.path();
+    playing::Driver driver(options, "shop");
+    const auto run = [&](const std::string& text) {
+        const auto failure = driver.run(playing::Script::fromText(text, {"shop.play"}, folder.path()).steps);
+        return failure ? failure->report : "passed";
+    };
+    ASSERT_EQ(run("until ShopWindow\ndump"), "passed");
+    Label& label = find<Label>("m_pName");
+    const struct {
+        const char* text;
+        Size box;
+        Point place;
+        const char* fault;
+    } cases[] = {
+        {"ZSHOP_TITLE", {}, {100, 300}, "shows a raw text key"},
+        {"Three words here", {40, 14}, {100, 300}, "has more lines than its box holds"},
+        {"Three words here", {40, 60}, {100, 250}, ""},
+        {"ready", {}, {470, 300}, "stands partly off the screen"},
+        {"ready", {}, {600, 300}, ""},
+    };
+    for (const auto& [text, box, place, fault] : cases) {
+        label.setString(text);
+        label.setDimensions(box);
+        label.setPosition(place);
+        for (const char* step : {"dump", "shot a.png"}) {
+            const std::string report = run(step);
+            if (*fault) {
+                EXPECT_THAT(report, HasSubstr(fault)) << text << " at " << place.x << " by " << step;
+            } else {
+                EXPECT_EQ(report, "passed") << text << " at " << place.x << " by " << step;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace test

@@ -19,8 +19,11 @@ constexpr std::size_t kMostGiftItems = 2;
 /// The cards of the keepers count down from this one.
 constexpr int kCoinKeeper = 3045;
 
-Point placeInRow(std::size_t index) {
-    return {-75 + 80 * static_cast<float>(index), ZHeavenBox::kSingleCellPosition.y};
+/// The row is centred where a single cell stands, whatever the number of cells.
+Point placeInRow(std::size_t index, std::size_t count) {
+    constexpr float kSpacing = 80;
+    const float offset = static_cast<float>(index) - static_cast<float>(count - 1) / 2;
+    return {ZHeavenBox::kSingleCellPosition.x + kSpacing * offset, ZHeavenBox::kSingleCellPosition.y};
 }
 
 std::string titleOr(std::string_view title, std::string_view defaultKey) {
@@ -110,7 +113,7 @@ void ZHeavenBox::addItemCells(std::span<const int> itemIds) {
         cell->setCellID(itemIds[i]);
         cell->resetUI(true);
         cell->getNameLabel()->setColor({64, 64, 64});
-        cell->setPosition(itemIds.size() == 1 ? kSingleCellPosition : placeInRow(i));
+        cell->setPosition(placeInRow(i, itemIds.size()));
         m_pRewardNode->addChild(cell);
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/controls/TextField.h"
 #include "platform/text/Utf8.h"
 #include "tests/support/play/Conditions.h"
+#include "tests/support/play/Legibility.h"
 #include "tests/support/play/Monkey.h"
 #include "tests/support/play/Screen.h"
 #include "tests/support/play/Target.h"
@@ -209,8 +210,21 @@ void callNative(Context& step, void (*native)(int code, std::string_view text)) 
     native(code, takeMessage(step));
 }
 
+/// A picture or a dump is where one looks at a screen, so there its texts must be legible.
+void checkLegibility() {
+    if (const auto faults = findIllegibleTexts(); !faults.empty()) {
+        throw Mistake(fmt::format("a text cannot be read: {}", fmt::join(faults, "\n  and: ")));
+    }
+}
+
 void shot(Context& step) {
     fmt::print("Picture: {}\n", step.session.takeShot(unquote(step.words.take("the file name"))));
+    checkLegibility();
+}
+
+void dump(Context&) {
+    fmt::print("{}", dumpScreen());
+    checkLegibility();
 }
 
 enum class Kind {
@@ -249,7 +263,7 @@ const std::map<std::string, Verb> kVerbs{
     {"allow-mistake",
      {Kind::Preparation,
       [](Context& step) { step.session.getJournal().allowMistake(unquote(step.words.take("the text"))); }}},
-    {"dump", {Kind::Plain, [](Context&) { fmt::print("{}", dumpScreen()); }}},
+    {"dump", {Kind::Plain, dump}},
     {"shot", {Kind::Plain, shot}},
 };
 

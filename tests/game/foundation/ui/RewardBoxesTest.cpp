@@ -93,6 +93,9 @@ TEST_F(RewardBoxes, PassBoxesWaitForTheGateWhileAnItemDoesNot) {
             wait 1.3
             shot reward-pass.png
             expect count ZHandBookCell 3)");
+    const engine::Rect first = find("ZHandBookCell@0").getWorldBox();
+    const engine::Rect last = find("ZHandBookCell@2").getWorldBox();
+    EXPECT_FLOAT_EQ((first.left() + last.right()) / 2, find("ZHeavenBox").getWorldBox().center().x);
 }
 
 TEST_F(RewardBoxes, OnlyAnOrdinaryFiveStarCardIsOfferedForSharing) {
