@@ -45,6 +45,8 @@ private:
 /// It can be left only by a choice.
 class ZChooseServer : public ZWindow, private ZMessageDelegate {
 public:
+    // The box's answer below does not hide the layer's own.
+    using ZCommonLayer::onOK;
     ZChooseServer();
 
     /// The first server of the "ServerList" is the recommended one.

@@ -10,6 +10,8 @@ namespace game {
 
 class ZLineAccountUsedAgree : public ZMessageBox, private ZMessageDelegate, private TableDataSource {
 public:
+    // The box's answer below does not hide the layer's own.
+    using ZCommonLayer::onOK;
     ZLineAccountUsedAgree();
 
     /// Runs `accept` at once if the device's setting says that the terms were accepted, and otherwise when they are.

@@ -11,6 +11,8 @@ namespace game {
 
 class ZUpdateWindow : public ZWindow, private ZMessageDelegate {
 public:
+    // The box's answer below does not hide the layer's own.
+    using ZCommonLayer::onOK;
     ZUpdateWindow();
 
     void onPresented() override { check(); }

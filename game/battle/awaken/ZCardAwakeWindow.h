@@ -16,6 +16,8 @@ class ZRichSprite;
 
 class ZCardAwakeWindow : public ZWindow, public ZSelectDelegate, public ZMessageDelegate {
 public:
+    // The box's answer below does not hide the layer's own.
+    using ZCommonLayer::onOK;
     ZCardAwakeWindow();
 
     void init() override;
