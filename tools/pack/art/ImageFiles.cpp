@@ -1,11 +1,11 @@
 #include "tools/pack/art/ImageFiles.h"
 
-#include <cairo.h>
 #include <cstdio>
 #include <jpeglib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,21 +16,87 @@ namespace {
 constexpr int kJpegQuality = 92;
 constexpr uint32_t kOpaque = 0xFF000000;
 
-std::string encodePngAs(const Bitmap& bitmap, cairo_format_t format) {
-    // Cairo only reads the pixels, but has no surface for constant ones.
-    auto* pixels = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(bitmap.pixels.data()));
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(pixels, format, bitmap.width, bitmap.height, bitmap.width * 4);
-    std::string png;
-    const auto append = [](void* text, const unsigned char* bytes, unsigned size) {
-        static_cast<std::string*>(text)->append(reinterpret_cast<const char*>(bytes), size);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append, &png);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(cairo_status_to_string(status));
+void appendWord(std::string& out, uint32_t word) {
+    for (const int shift : {24, 16, 8, 0}) {
+        out += static_cast<char>(word >> shift);
     }
+}
+
+void appendChunk(std::string& png, std::string_view type, std::string_view data) {
+    appendWord(png, static_cast<uint32_t>(data.size()));
+    const size_t start = png.size();
+    png.append(type).append(data);
+    appendWord(png,
+               crc32(0, reinterpret_cast<const Bytef*>(png.data() + start), static_cast<uInt>(png.size() - start)));
+}
+
+/// The bytes of one row as the file holds them before filtering: straight colour, with alpha when it is kept.
+void appendRow(std::string& row, const Bitmap& bitmap, int y, bool keepsAlpha) {
+    for (int x = 0; x < bitmap.width; ++x) {
+        const uint32_t pixel = bitmap.at(x, y);
+        const uint32_t alpha = pixel >> 24;
+        for (const int shift : {16, 8, 0}) {
+            const uint32_t channel = (pixel >> shift) & 0xFF;
+            const uint32_t straight = !keepsAlpha ? channel : alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha;
+            row += static_cast<char>(straight);
+        }
+        if (keepsAlpha) {
+            row += static_cast<char>(alpha);
+        }
+    }
+}
+
+/// The sum of the bytes taken as signed, which tells which filter is likely to compress best.
+unsigned long costOf(std::string_view filtered) {
+    unsigned long cost = 0;
+    for (const char byte : filtered) {
+        cost += static_cast<unsigned long>(std::abs(static_cast<int>(static_cast<signed char>(byte))));
+    }
+    return cost;
+}
+
+/// Each row is left as it is or filtered by Sub or Up, whichever looks smallest. Paeth, which general encoders mostly
+/// choose for drawn art, takes the game far longer to undo at every start, and makes these files no smaller.
+std::string encodePngAs(const Bitmap& bitmap, bool keepsAlpha) {
+    const size_t pixelSize = keepsAlpha ? 4 : 3;
+    std::string filtered;
+    std::string previous(static_cast<size_t>(bitmap.width) * pixelSize, '\0');
+    std::string row;
+    std::string sub;
+    std::string up;
+    for (int y = 0; y < bitmap.height; ++y) {
+        row.clear();
+        appendRow(row, bitmap, y, keepsAlpha);
+        sub = row;
+        up = row;
+        for (size_t i = 0; i < row.size(); ++i) {
+            sub[i] = static_cast<char>(row[i] - (i >= pixelSize ? row[i - pixelSize] : 0));
+            up[i] = static_cast<char>(row[i] - previous[i]);
+        }
+        const std::pair<char, const std::string*> choices[] = {{0, &row}, {1, &sub}, {2, &up}};
+        const auto& [type, bytes] =
+            *std::ranges::min_element(choices, {}, [](const auto& choice) { return costOf(*choice.second); });
+        filtered += type;
+        filtered += *bytes;
+        std::swap(previous, row);
+    }
+
+    uLongf size = compressBound(static_cast<uLong>(filtered.size()));
+    std::string compressed(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(filtered.data()),
+                  static_cast<uLong>(filtered.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
+        throw std::runtime_error("a picture could not be compressed");
+    }
+    compressed.resize(size);
+
+    std::string header;
+    appendWord(header, static_cast<uint32_t>(bitmap.width));
+    appendWord(header, static_cast<uint32_t>(bitmap.height));
+    header += {8, keepsAlpha ? '\6' : '\2', 0, 0, 0}; // 8 bits a channel, RGBA or RGB, no interlacing
+    std::string png = "\x89PNG\r\n\x1a\n";
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", compressed);
+    appendChunk(png, "IEND", "");
     return png;
 }
 
@@ -104,7 +170,7 @@ std::string encodeEtc1(const Bitmap& bitmap, const Place& place) {
     }
     std::string tool = "etc1tool";
     std::string source = folder + "/image.png";
-    writeFile(source, encodePngAs(straightColourOf(bitmap), CAIRO_FORMAT_RGB24));
+    writeFile(source, encodePngAs(straightColourOf(bitmap), false));
     char* const arguments[] = {tool.data(), source.data(), nullptr};
     pid_t child = 0;
     int status = 0;
@@ -122,7 +188,7 @@ std::string encodeEtc1(const Bitmap& bitmap, const Place& place) {
 } // namespace
 
 std::string encodePng(const Bitmap& bitmap) {
-    return encodePngAs(bitmap, CAIRO_FORMAT_ARGB32);
+    return encodePngAs(bitmap, !bitmap.isOpaque());
 }
 
 void writeImage(Output& output, const std::string& name, const Bitmap& bitmap, const Place& place) {
@@ -133,8 +199,7 @@ void writeImage(Output& output, const std::string& name, const Bitmap& bitmap, c
     } else if (name.ends_with(".pkm")) {
         output.write(name, encodeEtc1(bitmap, place));
         if (!bitmap.isOpaque()) {
-            output.write(Path(name).replace_extension(".mask").string(),
-                         encodePngAs(maskOf(bitmap), CAIRO_FORMAT_RGB24));
+            output.write(Path(name).replace_extension(".mask").string(), encodePngAs(maskOf(bitmap), false));
         }
     } else {
         throw Mistake(place, "the name of a picture ends with .png, .jpg or .pkm");

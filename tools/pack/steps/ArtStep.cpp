@@ -10,7 +10,7 @@ namespace pack {
 namespace {
 
 /// Drawing is too slow to repeat whenever the packer is relinked: raise this when the code of art/ draws differently.
-constexpr const char* kArtVersion = "1";
+constexpr const char* kArtVersion = "2";
 
 /// A job depends on its finished SVG and not on the manifests, so an edit redraws only what it changes.
 std::string describe(const Drawing& drawing) {
