@@ -180,6 +180,19 @@ TEST(PlayScript, FlagsComeFirstAndTheirPathsAreBesideTheScript) {
     EXPECT_THROW(playing::Script::fromText("dump\nflags --seed 1", {"a.play"}, ""), desktop::Mistake);
 }
 
+TEST(PlayScript, TheEnvironmentMaySpareThePicturesUnlessAFolderIsGiven) {
+    const char* before = std::getenv("TOVRA_SHOTS");
+    const std::string kept = before ? before : "";
+    setenv("TOVRA_SHOTS", "off", 1);
+    playing::Options options;
+    EXPECT_FALSE(options.takesPictures);
+    options.applyFlags({"--shots", "/here"});
+    EXPECT_TRUE(options.takesPictures);
+    setenv("TOVRA_SHOTS", "/there", 1);
+    EXPECT_EQ(playing::Options().shotFolder, "/there");
+    before ? setenv("TOVRA_SHOTS", kept.c_str(), 1) : unsetenv("TOVRA_SHOTS");
+}
+
 TEST_F(PlayDriver, TheDeviceGoesAwayAndLosesItsContext) {
     const TempDir folder;
     play(fmt::format("flags --size 600x400 --time 2024-12-25T09:30 --shots {}\n", folder.path().string()) +

@@ -6,9 +6,18 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 namespace test::playing {
+
+Options::Options() {
+    if (const char* shots = std::getenv("TOVRA_SHOTS"); shots && *shots) {
+        takesPictures = std::string_view(shots) != "off";
+        shotFolder = takesPictures ? shots : "";
+    }
+}
 
 void Options::addFlagsTo(CLI::App& app) {
     const auto setTime = [this](const std::string& text) {
@@ -24,7 +33,14 @@ void Options::addFlagsTo(CLI::App& app) {
     app.add_flag_callback(
         "--damage", [this] { isDamaging = true; }, "Damages replies; only a crash or a hang is then a failure");
     app.add_option_function<std::string>("--time", setTime, "When the run starts, in UTC (2024-03-06T12:00)");
-    app.add_option("--shots", shotFolder, "Where pictures go (shots/ in the build folder)")->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--shots",
+           [this](const std::string& folder) {
+               shotFolder = folder;
+               takesPictures = true;
+           },
+           "Where pictures go (shots/ in the build folder)")
+        ->type_name("DIR");
     app.add_flag_callback(
         "-v,--verbose", [this] { isVerbose = true; }, "Prints each step and the game's log");
 }

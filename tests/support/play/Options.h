@@ -8,11 +8,16 @@
 namespace test::playing {
 
 struct Options {
+    Options();
+
     desktop::Options device;
     std::int64_t seed = 0;
     /// In seconds since 1970; a Wednesday noon on which no festival falls.
     std::int64_t startTime = 1709726400;
+    /// Where `shot` writes its pictures; empty for shots/ in the build folder. The environment's TOVRA_SHOTS gives
+    /// the default: a folder, or "off" for no pictures, which spares a run the painting and the PNG files.
     std::string shotFolder;
+    bool takesPictures = true;
     bool isDamaging = false;
     bool isVerbose = false;
 

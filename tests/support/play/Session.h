@@ -54,6 +54,7 @@ public:
     Journal& getJournal() { return m_journal; }
     Dice& getDice() { return m_dice; }
     bool isDamaging() const { return m_options.isDamaging; }
+    bool takesPictures() const { return m_options.takesPictures; }
     /// Each reply takes up to so many frames longer.
     void setLongestLateness(int frames) { m_longestLateness = frames; }
 

@@ -218,7 +218,10 @@ void checkLegibility() {
 }
 
 void shot(Context& step) {
-    fmt::print("Picture: {}\n", step.session.takeShot(unquote(step.words.take("the file name"))));
+    const std::string fileName = unquote(step.words.take("the file name"));
+    if (step.session.takesPictures()) {
+        fmt::print("Picture: {}\n", step.session.takeShot(fileName));
+    }
     checkLegibility();
 }
 

@@ -156,6 +156,7 @@ TEST_F(Panels, DropPlacesAreAskedForUntilTheyAreKnown) {
                             expect {} 2013
                             expect rows m_pSkillTable 4
                             expect visible m_pSkillTable[0]/"Where to find it"
+                            shot card-drops.png
                             tap m_pSkillTable[3]/"Any card pack bought with gold"
                             until ZWindow)",
                          request));
