@@ -170,14 +170,21 @@ void updateXml(std::string_view bytes) {
     }
 }
 
-/// The input is the plain text, or no mutation would get past the cipher.
+/// The input is the plain text, or no mutation would get past the cipher. The copies that it lists are looked for in a
+/// folder that holds one file.
 void localList(std::string_view bytes) {
+    static const std::string root = [] {
+        asFile("installed/AB/a", "abc");
+        return engine::FileUtils::getPackagePath() + "installed/";
+    }();
     std::string encrypted(bytes.size() + 8, '\0');
     int length = static_cast<int>(encrypted.size());
     zolta::CryptFunctions::createCrypt(zolta::CRYPT_METHOD::DesEcb)
         ->encrypt(engine::asBytes(bytes).data(), static_cast<int>(bytes.size()),
                   reinterpret_cast<unsigned char*>(encrypted.data()), &length);
-    zolta::FileList(asFile("list.hum", encrypted.substr(0, static_cast<std::size_t>(length)))).validation();
+    zolta::FileList list(asFile("list.hum", encrypted.substr(0, static_cast<std::size_t>(length))));
+    list.setRootPath(root);
+    list.validation();
 }
 
 /// With a skip list and a keep list, progress and conversion, so that each of them meets names from outside.
