@@ -1,6 +1,7 @@
 #include "fuzz/Readers.h"
 
 #include "Classes/Zolta-Animation/ZtCharaInst.h"
+#include "Classes/Zolta-Animation/ZtCharactorManager.h"
 #include "Classes/Zolta-Animation/ZtCharactorParser.h"
 #include "Classes/crypt/CryptFunctions.h"
 #include "Classes/data/Json.h"
@@ -69,14 +70,21 @@ void layout(std::string_view bytes) {
     engine::LayoutReader::purgeCache();
 }
 
+/// Builds the character and plays each of its animations; its sheets are then given back as when the game destroys
+/// a character, so that no input leaves anything behind for the next.
 template <class Parser>
 void character(std::string_view bytes) {
     if (const auto parsed = Parser().parseData(bytes, "input")) {
         parsed->build();
-        zolta_animation::ZtCharaInst instance(parsed);
-        for (const auto& [name, animation] : parsed->getAnimas()) {
-            instance.playAniByName(name, 0.0F);
-            instance.setAni(animation, static_cast<float>(animation->getLength()) / 3);
+        {
+            zolta_animation::ZtCharaInst instance(parsed);
+            for (const auto& [name, animation] : parsed->getAnimas()) {
+                instance.playAniByName(name, 0.0F);
+                instance.setAni(animation, static_cast<float>(animation->getLength()) / 3);
+            }
+        }
+        for (const auto& sheet : parsed->getPLists()) {
+            zolta_animation::ZtCharactorManager::SharedCharactorManager()->removePlist(sheet);
         }
     }
     zolta_animation::ZtSplineInterp::Purge();
