@@ -22,4 +22,12 @@ TEST(FuzzInputs, EveryKeptInputAndEachOfItsBeginningsIsSurvived) {
     EXPECT_GT(inputs, 0);
 }
 
+TEST(FuzzInputs, TheInputsMadeFromTheSampleAreSurvived) {
+    const std::vector<std::string> seeds = fuzz::sampleSeeds("tables");
+    EXPECT_FALSE(seeds.empty());
+    for (const std::string& seed : seeds) {
+        fuzz::readers().at("tables")(seed);
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "fuzz/Readers.h"
 
 #include "Classes/Zolta-Animation/ZtCharaInst.h"
+#include "Classes/Zolta-Animation/ZtCharactorManager.h"
 #include "Classes/Zolta-Animation/ZtCharactorParser.h"
 #include "Classes/crypt/CryptFunctions.h"
 #include "Classes/data/Json.h"
@@ -69,14 +70,21 @@ void layout(std::string_view bytes) {
     engine::LayoutReader::purgeCache();
 }
 
+/// Builds the character and plays each of its animations; its sheets are then given back as when the game destroys
+/// a character, so that no input leaves anything behind for the next.
 template <class Parser>
 void character(std::string_view bytes) {
     if (const auto parsed = Parser().parseData(bytes, "input")) {
         parsed->build();
-        zolta_animation::ZtCharaInst instance(parsed);
-        for (const auto& [name, animation] : parsed->getAnimas()) {
-            instance.playAniByName(name, 0.0F);
-            instance.setAni(animation, static_cast<float>(animation->getLength()) / 3);
+        {
+            zolta_animation::ZtCharaInst instance(parsed);
+            for (const auto& [name, animation] : parsed->getAnimas()) {
+                instance.playAniByName(name, 0.0F);
+                instance.setAni(animation, static_cast<float>(animation->getLength()) / 3);
+            }
+        }
+        for (const auto& sheet : parsed->getPLists()) {
+            zolta_animation::ZtCharactorManager::SharedCharactorManager()->removePlist(sheet);
         }
     }
     zolta_animation::ZtSplineInterp::Purge();
@@ -170,14 +178,21 @@ void updateXml(std::string_view bytes) {
     }
 }
 
-/// The input is the plain text, or no mutation would get past the cipher.
+/// The input is the plain text, or no mutation would get past the cipher. The copies that it lists are looked for in a
+/// folder that holds one file.
 void localList(std::string_view bytes) {
+    static const std::string root = [] {
+        asFile("installed/AB/a", "abc");
+        return engine::FileUtils::getPackagePath() + "installed/";
+    }();
     std::string encrypted(bytes.size() + 8, '\0');
     int length = static_cast<int>(encrypted.size());
     zolta::CryptFunctions::createCrypt(zolta::CRYPT_METHOD::DesEcb)
         ->encrypt(engine::asBytes(bytes).data(), static_cast<int>(bytes.size()),
                   reinterpret_cast<unsigned char*>(encrypted.data()), &length);
-    zolta::FileList(asFile("list.hum", encrypted.substr(0, static_cast<std::size_t>(length)))).validation();
+    zolta::FileList list(asFile("list.hum", encrypted.substr(0, static_cast<std::size_t>(length))));
+    list.setRootPath(root);
+    list.validation();
 }
 
 /// With a skip list and a keep list, progress and conversion, so that each of them meets names from outside.
