@@ -68,6 +68,7 @@ void bench::run() {
     const auto texture =
         make<Texture>(Image(kSide, kSide, PixelFormat::Rgba8888, translucent, AlphaMode::Premultiplied));
     std::vector<Sprite*> sprites;
+    sprites.reserve(kSpriteCount);
     for (int i = 0; i < kSpriteCount; ++i) {
         sprites.push_back(stage.add(make<Sprite>(texture)));
     }

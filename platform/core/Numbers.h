@@ -19,6 +19,7 @@ double parseDouble(std::string_view text);
 template <std::floating_point Real>
 constexpr int toInt(Real value) {
     using Limits = std::numeric_limits<int>;
+    // NOLINTNEXTLINE(misc-redundant-expression): NaN alone is unequal to itself; std::isnan is constexpr from C++23.
     return value == value ? static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max())) : 0;
 }
 

@@ -10,6 +10,7 @@ class Trackable {
 public:
     Trackable() = default;
     Trackable(const Trackable&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): each object keeps its own links, so nothing is assigned.
     Trackable& operator=(const Trackable&) { return *this; }
     virtual ~Trackable();
 

@@ -27,6 +27,7 @@ Script readScript(const std::string& path) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): the second parse of the command line cannot fail where the first did not.
 int main(int argc, char** argv) {
     // So that a crash loses nothing of what was printed.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

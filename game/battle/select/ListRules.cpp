@@ -14,6 +14,7 @@ struct SortKey {
     int recordId;
     int uid;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the comparison that the compiler writes.
     auto operator<=>(const SortKey&) const = default;
 };
 

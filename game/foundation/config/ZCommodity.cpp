@@ -17,7 +17,7 @@ std::vector<Ref<ZCommodity>>& catalogue() {
 }
 
 Ref<ZCommodity> parseCommodity(DataView entry) {
-    const auto item = make<ZCommodity>();
+    auto item = make<ZCommodity>();
     item->id = entry["ID"].asInt();
     item->type = entry["Type"].asInt();
     item->name = entry["Name"].asString();

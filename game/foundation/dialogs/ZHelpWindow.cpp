@@ -5,6 +5,8 @@
 #include "platform/controls/ScrollView.h"
 #include "platform/text/Label.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

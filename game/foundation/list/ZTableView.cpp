@@ -64,7 +64,7 @@ Ref<TableCell> ZTableView::cellAtIndex(TableView*, int index) {
     // A table that was horizontal before has the source's own cells left over.
     const TableCell* offered = reusable;
     const bool isRow = offered && typeid(*offered) == typeid(TableCell);
-    const Ref<TableCell> row = isRow ? reusable : make<TableCell>();
+    Ref<TableCell> row = isRow ? reusable : make<TableCell>();
     row->setContentSize(m_slotSize);
     for (int column = 0; column < std::max(m_cellsPerRow, row->getChildCount()); ++column) {
         const int dataIndex = column + m_cellsPerRow * index;

@@ -218,6 +218,7 @@ TEST_F(HandOffThread, WorkersGetTheirOwnResultsFromTheMainThread) {
     int runs = 0;
     std::atomic<int> finished = 0;
     std::vector<std::jthread> workers;
+    workers.reserve(kWorkers);
     for (int worker = 0; worker < kWorkers; ++worker) {
         workers.emplace_back([&, worker] {
             for (int call = 0; call < kCalls; ++call) {

@@ -301,6 +301,7 @@ TEST_F(NetManagerThread, RepliesOfFourThreadsArriveOnceAndInOrder) {
         ++total;
     });
     std::vector<std::thread> senders;
+    senders.reserve(4);
     for (int sender = 0; sender < 4; ++sender) {
         senders.emplace_back([sender, &target] {
             for (int n = 0; n < kEach; ++n) {

@@ -35,6 +35,7 @@ TEST_F(AfterALostContext, TheGuideKeepsItsDimmingAndItsHole) {
 }
 
 TEST_F(AfterALostContext, ABattleLooksTheSame) {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): only this test of the fixture sets up a battle.
     BattleTest::SetUp();
     start();
     play("until within 60 text m_pRoundCount 4\nwait 0.8");

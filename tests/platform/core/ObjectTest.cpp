@@ -56,6 +56,7 @@ TEST(Object, APoolAlsoDrainsWhatDestructorsAddToIt) {
 TEST(ObjectThreads, CountsSurviveManyThreadsAndEachThreadDrainsItsOwnPool) {
     const auto shared = make<String>();
     std::vector<std::jthread> threads;
+    threads.reserve(4);
     for (int i = 0; i < 4; ++i) {
         threads.emplace_back([&] {
             for (int n = 0; n < 10000; ++n) {

@@ -3,6 +3,8 @@
 #include "tests/support/Eventually.h"
 #include "tests/support/LoopbackServer.h"
 
+#include <fmt/format.h>
+
 #include <gmock/gmock.h>
 
 namespace engine {

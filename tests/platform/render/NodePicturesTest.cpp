@@ -36,7 +36,9 @@ protected:
 
     /// The middle of a cell of a grid five wide, counted from the top left.
     static Point cell(int index) {
-        return {static_cast<float>(24 + 48 * (index % 5)), static_cast<float>(96 - 24 - 48 * (index / 5))};
+        const int column = index % 5;
+        const int row = index / 5;
+        return {static_cast<float>(24 + 48 * column), static_cast<float>(96 - 24 - 48 * row)};
     }
 
     test::Stage stage{{240, 96}, 2};

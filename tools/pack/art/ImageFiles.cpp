@@ -177,7 +177,7 @@ std::string encodeEtc1(const Bitmap& bitmap, const Place& place) {
     const bool isMade = posix_spawnp(&child, tool.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
                         waitpid(child, &status, 0) == child && status == 0 &&
                         std::filesystem::exists(folder + "/image.pkm");
-    const std::string pkm = isMade ? readFile(folder + "/image.pkm") : "";
+    std::string pkm = isMade ? readFile(folder + "/image.pkm") : "";
     std::filesystem::remove_all(folder);
     if (!isMade) {
         throw Mistake(place, "etc1tool failed or is not installed");

@@ -126,6 +126,7 @@ private:
 
 Catalogue readManifests(const std::vector<Path>& files, const Path& tableFolder) {
     std::vector<ArtNode> manifests;
+    manifests.reserve(files.size());
     for (const Path& file : files) {
         manifests.push_back(readArtFile(file));
     }

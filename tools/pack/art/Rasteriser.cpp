@@ -44,7 +44,10 @@ Bitmap drawEmoji(const std::string& emoji, const Place& place) {
     if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0 || width == 0 || width > kEmojiSide + 2) {
         throw Mistake(place, fmt::format("\"{}\" is not one emoji of the font Noto Color Emoji", emoji));
     }
-    cairo_move_to(context.get(), (kEmojiSide - width) / 2, (kEmojiSide - height) / 2);
+    // At whole pixels, so that the glyph's bitmap is not resampled.
+    const int left = (kEmojiSide - width) / 2;
+    const int top = (kEmojiSide - height) / 2;
+    cairo_move_to(context.get(), left, top);
     pango_cairo_show_layout(context.get(), layout.get());
     return bitmap;
 }

@@ -68,6 +68,7 @@ int arrange(const std::vector<Cell*>& cells, int width) {
 
 Bitmap composeTexture(std::vector<Cell>& cells, const Place& place) {
     std::vector<Cell*> tallestFirst;
+    tallestFirst.reserve(cells.size());
     for (Cell& cell : cells) {
         tallestFirst.push_back(&cell);
     }

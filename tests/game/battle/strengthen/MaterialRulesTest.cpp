@@ -2,6 +2,8 @@
 #include "game/battle/symbols/ZUserSymbol.h"
 #include "tests/support/SampleTables.h"
 
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <climits>

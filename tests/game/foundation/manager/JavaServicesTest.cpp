@@ -11,6 +11,8 @@
 #include "platform/core/Numbers.h"
 #include "tests/support/GameFixture.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "game/foundation/window/ZLoadingLayer2.h"
 #include "tests/support/GameFixture.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 
