@@ -73,7 +73,6 @@ bool open(Screen screen) {
         present<ZReplayWindow>()->initWithRequest(
             make<ZDataRequest>(ActionId::ListReplays, Params{{"BattleType", -1}}));
         return true;
-    // The bag may be behind the server: a sale starts from a fresh list.
     case Screen::CardSale:
         present<ZSellCardWindow>();
         ZCommonErrorProcess::getInstance()->updateCard();
