@@ -4,6 +4,7 @@
 #include "game/battle/strengthen/ZStrongWindow.h"
 #include "game/battle/symbols/ZFourSymbolWindow.h"
 #include "game/foundation/Screens.h"
+#include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/window/Build.h"
 #include "game/modes/campaign/ZChapterSelectWinodw.h"
 #include "game/screens/NotAvailable.h"
@@ -74,9 +75,11 @@ bool open(Screen screen) {
         return true;
     case Screen::CardSale:
         present<ZSellCardWindow>();
+        ZCommonErrorProcess::getInstance()->updateCard();
         return true;
     case Screen::MagicSale:
         present<ZSellMaigcWindow>();
+        ZCommonErrorProcess::getInstance()->updateMagic();
         return true;
     case Screen::Mail:
         return missing("The mail window");

@@ -6,7 +6,6 @@
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/model/ZPlayer.h"
-#include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/Build.h"
@@ -26,16 +25,6 @@ void open() {
     screens::open(screen);
 }
 
-void sellCards() {
-    screens::open(Screen::CardSale);
-    ZCommonErrorProcess::getInstance()->updateCard();
-}
-
-void sellMagics() {
-    screens::open(Screen::MagicSale);
-    ZCommonErrorProcess::getInstance()->updateMagic();
-}
-
 void openFriends() {
     if (!ZLineFriendManager::checkAndTipIsGuest()) {
         screens::open(Screen::LineFriends);
@@ -49,16 +38,11 @@ struct Entry {
 
 /// In the order of the buttons' tags.
 constexpr Entry kEntries[] = {
-    {1, open<Screen::CardHandbook>},
-    {2, open<Screen::MagicHandbook>},
-    {3, open<Screen::Achievements>},
-    {4, open<Screen::Replays>},
-    {5, sellCards},
-    {11, sellMagics},
-    {6, screens::openVip},
-    {7, openFriends},
-    {8, open<Screen::Mail>},
-    {9, open<Screen::Settings>},
+    {1, open<Screen::CardHandbook>}, {2, open<Screen::MagicHandbook>},
+    {3, open<Screen::Achievements>}, {4, open<Screen::Replays>},
+    {5, open<Screen::CardSale>},     {11, open<Screen::MagicSale>},
+    {6, screens::openVip},           {7, openFriends},
+    {8, open<Screen::Mail>},         {9, open<Screen::Settings>},
     {10, CrossDelegate::ShowHelp},
 };
 constexpr int kFirstTag = 1;

@@ -1,6 +1,7 @@
 #include "game/account/login/ZChooseServer.h"
 
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Pictures.h"
 #include "game/foundation/window/Build.h"
 #include "platform/controls/EditBox.h"
 #include "platform/text/Label.h"
@@ -30,8 +31,7 @@ ZChooseServerCell::ZChooseServerCell() {
 
 void ZChooseServerCell::show(const ServerItemInfo& server, std::function<void()> onChosen) {
     m_pName->setString(server.name);
-    const char* status = server.isRecommended ? "sz_button_a.png" : "sz_button_b.png";
-    m_pStatus->setFrame(ZPlistManager::getInstance()->spriteFrameWithName(status));
+    showFrame(*m_pStatus, server.isRecommended ? "sz_button_a.png" : "sz_button_b.png");
     m_pIsNew->setVisible(server.isRecommended);
     m_onChosen = std::move(onChosen);
 }

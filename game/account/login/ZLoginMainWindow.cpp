@@ -7,6 +7,7 @@
 #include "game/foundation/manager/BuildSettings.h"
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/manager/ZGameManager.h"
+#include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/Build.h"
 #include "platform/actions/Actions.h"
@@ -83,8 +84,8 @@ void ZLoginMainWindow::init() {
 
     ZUIHelper::setButtonImg("ksjm_button.png", m_pBtnAccount);
     ZUIHelper::setButtonImg("ksjm_button.png", m_pBtnWeb);
-    m_pLogo->setFrame(ZPlistManager::getInstance()->spriteFrameWithName("ksjm_logo.png"));
-    m_pBackgrd->setFrame(ZPlistManager::getInstance()->spriteFrameWithName("ksjm_update.png"));
+    showFrame(*m_pLogo, "ksjm_logo.png");
+    showFrame(*m_pBackgrd, "ksjm_update.png");
 
     // The Java side then has the list at hand when it is needed.
     ZGameManager::requestServerList(false);

@@ -6,7 +6,6 @@
 #include "game/battle/cards/ZMagicSelectCell.h"
 #include "game/foundation/list/ZCellHelper.h"
 #include "game/foundation/net/TypedRequests.h"
-#include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/tween/Commands.h"
 #include "game/foundation/ui/Glow.h"
@@ -90,13 +89,8 @@ void ZConfigCardWindow::init() {
 }
 
 void ZConfigCardWindow::updateData() {
-    if (!showsCurrentPlayer()) {
-        return;
-    }
-    if (listsMagics()) {
-        ZCommonErrorProcess::getInstance()->updateMagic();
-    } else {
-        ZCommonErrorProcess::getInstance()->updateCard();
+    if (showsCurrentPlayer()) {
+        refreshOwned();
     }
 }
 

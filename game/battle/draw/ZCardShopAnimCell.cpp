@@ -26,7 +26,7 @@ void ZCardShopAnimCell::resetUI(int itemId) {
         return;
     }
     const ItemType type = ZGameConfig::getItemType(itemId);
-    m_pFrag->setVisible(type == ItemType::CardFragment || type == ItemType::MagicFragment);
+    m_pFrag->setVisible(isFragment(type));
     m_pName->setString(ZGameConfig::getItemName(itemId));
     showPicture(*m_pIcon, ZGameConfig::getItemIconLarge(itemId), false);
     showPicture(*m_pRace, ZGameConfig::getRaceIconLarge(itemId), false);

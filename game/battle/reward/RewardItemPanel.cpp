@@ -18,8 +18,6 @@ namespace {
 const Registered<RewardItemPanel> kRegistered;
 
 constexpr float kIconScale = 0.88F;
-/// A fragment's id is that of its card or magic with one more digit.
-constexpr int kFragmentDigit = 10;
 
 } // namespace
 
@@ -36,14 +34,13 @@ RewardItemPanel::RewardItemPanel() {
 }
 
 void RewardItemPanel::show(ItemCount item) {
-    const ItemType type = ZGameConfig::getItemType(item.id);
-    const bool isFragment = type == ItemType::CardFragment || type == ItemType::MagicFragment;
-    const int wholeId = isFragment ? item.id / kFragmentDigit : item.id;
-    m_pFrag->setVisible(isFragment);
-    if (type == ItemType::Card || type == ItemType::CardFragment) {
-        showCard(wholeId, item.count, isFragment);
-    } else if (type == ItemType::Magic || type == ItemType::MagicFragment) {
-        showMagic(wholeId, item.count);
+    const bool fragment = isFragment(ZGameConfig::getItemType(item.id));
+    const WholeItem whole = wholeOf(item.id);
+    m_pFrag->setVisible(fragment);
+    if (whole.type == ItemType::Card) {
+        showCard(whole.id, item.count, fragment);
+    } else if (whole.type == ItemType::Magic) {
+        showMagic(whole.id, item.count);
     } else {
         showProp(item);
     }

@@ -4,6 +4,7 @@
 #include "game/battle/cards/ZMagicSelectCell.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/list/ZCellHelper.h"
+#include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/window/TouchPriority.h"
 #include "platform/controls/Button.h"
 
@@ -99,6 +100,14 @@ void ZSelectCommon::onAttribSelectClick(int tag) {
     sortUIds(m_shownUIds);
     m_pCellTable->reloadData(true);
     m_filterBar.show(m_filter, m_order);
+}
+
+void ZSelectCommon::refreshOwned() const {
+    if (listsMagics()) {
+        ZCommonErrorProcess::getInstance()->updateMagic();
+    } else {
+        ZCommonErrorProcess::getInstance()->updateCard();
+    }
 }
 
 ZSelectCommon::ListCell ZSelectCommon::takeCell(ZTableView& table, int index) {

@@ -50,6 +50,8 @@ protected:
     void setShownFrom(Uids candidates);
     void adjustSelectForMagic() { m_filterBar.adjustForMagic(); }
 
+    /// Asks the server for the cards or the magics, as the cell type says, when the player's list of them has changed.
+    void refreshOwned() const;
     /// The card or the magic, as the cell type says. Null when the bag lacks it.
     ZUserObject* findObject(int uid) const { return findOwned(*m_bag, m_cellType, uid); }
     /// The cell for that place, loaded with its card or magic but not yet drawn. Beyond the list it is hidden.

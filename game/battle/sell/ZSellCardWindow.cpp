@@ -1,7 +1,6 @@
 #include "game/battle/sell/ZSellCardWindow.h"
 
 #include "game/foundation/net/TypedRequests.h"
-#include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/text/Label.h"
@@ -29,13 +28,9 @@ void ZSellCardWindow::init() {
 }
 
 void ZSellCardWindow::onPresented() {
-    if (listsMagics()) {
-        observe(ZCommonRequest::kMagicsUpdated, &ZSellCardWindow::reloadCandidates);
-        ZCommonErrorProcess::getInstance()->updateMagic();
-    } else {
-        observe(ZCommonRequest::kCardsUpdated, &ZSellCardWindow::reloadCandidates);
-        ZCommonErrorProcess::getInstance()->updateCard();
-    }
+    observe(listsMagics() ? ZCommonRequest::kMagicsUpdated : ZCommonRequest::kCardsUpdated,
+            &ZSellCardWindow::reloadCandidates);
+    refreshOwned();
 }
 
 void ZSellCardWindow::reloadCandidates() {

@@ -138,7 +138,7 @@ void ZStrongCardWindow::showDetail(ZUserObject& main) {
 }
 
 ZUserObject* ZStrongCardWindow::findObject(int uid) const {
-    return findOwned(*ZUserBag::getInstance(), getListType(), uid);
+    return findOwned(currentBag(), getListType(), uid);
 }
 
 void ZStrongCardWindow::onObjectTouched(const ZUserObject* object) {
@@ -148,7 +148,7 @@ void ZStrongCardWindow::onObjectTouched(const ZUserObject* object) {
 }
 
 void ZStrongCardWindow::showSelectSingle() {
-    const ZUserBag& bag = *ZUserBag::getInstance();
+    const ZUserBag& bag = currentBag();
     const auto list = build<ZSelectWindow>();
     list->setDelegate(this);
     list->setCellType(getListType());

@@ -15,7 +15,7 @@ constexpr double kPassedOn = 0.8;
 constexpr int kTableLevels = 16;
 
 const ZUserObject* findMaterial(int uid, bool isMagic) {
-    return findOwned(*ZUserBag::getInstance(), isMagic ? ZSelType::Magics : ZSelType::Cards, uid);
+    return findOwned(currentBag(), isMagic ? ZSelType::Magics : ZSelType::Cards, uid);
 }
 
 const ZStrong& rowAt(const ZUserObject& object, int level) {

@@ -41,12 +41,10 @@ ZStrongWindow::ZStrongWindow() {
     on("onSellCardClick", [] {
         playButtonSound();
         screens::open(screens::Screen::CardSale);
-        ZCommonErrorProcess::getInstance()->updateCard();
     });
     on("onSellMagicClick", [] {
         playButtonSound();
         screens::open(screens::Screen::MagicSale);
-        ZCommonErrorProcess::getInstance()->updateMagic();
     });
     on("onCardSplitClick", &ZStrongWindow::onCardSplitClick);
     on("onTreasuryClick", [] {

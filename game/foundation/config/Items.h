@@ -12,6 +12,10 @@ enum class ItemType {
     Magic = 5,
 };
 
+constexpr bool isFragment(ItemType type) {
+    return type == ItemType::CardFragment || type == ItemType::MagicFragment;
+}
+
 namespace items {
 inline constexpr int kCoin = 1;
 inline constexpr int kGold = 2;

@@ -28,25 +28,8 @@ bool isAvatar(int id) {
     return id == items::kFirstAvatar || id == items::kSecondAvatar;
 }
 
-/// The card or magic that an item is, or is a fragment of.
-struct Whole {
-    ItemType type;
-    int id;
-};
-
-Whole wholeOf(int id) {
-    switch (const ItemType type = ZGameConfig::getItemType(id)) {
-    case ItemType::CardFragment:
-        return {ItemType::Card, id / 10};
-    case ItemType::MagicFragment:
-        return {ItemType::Magic, id / 10};
-    default:
-        return {type, id};
-    }
-}
-
 const ZKey* findWholeRecord(int id) {
-    const Whole whole = wholeOf(id);
+    const WholeItem whole = wholeOf(id);
     if (whole.type == ItemType::Card) {
         return ZCard::cards.find(whole.id);
     }
@@ -120,6 +103,17 @@ std::string ZGameConfig::getKeyDefault(int number) {
     }
 }
 
+WholeItem wholeOf(int itemId) {
+    switch (const ItemType type = ZGameConfig::getItemType(itemId)) {
+    case ItemType::CardFragment:
+        return {ItemType::Card, itemId / 10};
+    case ItemType::MagicFragment:
+        return {ItemType::Magic, itemId / 10};
+    default:
+        return {type, itemId};
+    }
+}
+
 ItemType ZGameConfig::getItemType(int id) {
     if (id < kFirstCard) {
         return ItemType::Prop;
@@ -148,7 +142,7 @@ std::string ZGameConfig::getItemName(int id) {
 }
 
 std::string ZGameConfig::getItemIcon(int id) {
-    const Whole whole = wholeOf(id);
+    const WholeItem whole = wholeOf(id);
     switch (whole.type) {
     case ItemType::Prop:
         return ZProp::props[id].icon;
@@ -162,7 +156,7 @@ std::string ZGameConfig::getItemIcon(int id) {
 }
 
 std::string ZGameConfig::getItemIconLarge(int id) {
-    const Whole whole = wholeOf(id);
+    const WholeItem whole = wholeOf(id);
     if (whole.type == ItemType::Card) {
         return ZUserCard::getIconLarge(whole.id);
     }

@@ -58,4 +58,13 @@ public:
     static std::string getRaceIconLarge(int id);
 };
 
+/// The card or magic that an item is, or is a fragment of; any other item is itself. A fragment's id is that of its
+/// card or magic with one more digit.
+struct WholeItem {
+    ItemType type;
+    int id;
+};
+
+WholeItem wholeOf(int itemId);
+
 } // namespace game

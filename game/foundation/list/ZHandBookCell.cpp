@@ -18,10 +18,6 @@ const Registered<ZHandBookCell> kRegistered;
 constexpr int kFirstRaceBead = 41;
 constexpr int kLastRaceBead = 44;
 
-bool isFragment(ItemType type) {
-    return type == ItemType::CardFragment || type == ItemType::MagicFragment;
-}
-
 } // namespace
 
 ZHandBookCell::ZHandBookCell(std::string_view layout) {
@@ -116,12 +112,11 @@ void ZHandBookCell::drawRaceBackground(int race, bool visible) {
 }
 
 void ZHandBookCell::showCellDetailInfo() const {
-    const ItemType type = ZGameConfig::getItemType(m_cellId);
-    const int wholeId = isFragment(type) ? m_cellId / 10 : m_cellId;
-    if (type == ItemType::Card || type == ItemType::CardFragment) {
-        screens::showCardDetail(wholeId);
-    } else if (type == ItemType::Magic || type == ItemType::MagicFragment) {
-        screens::showMagicDetail(wholeId);
+    const WholeItem whole = wholeOf(m_cellId);
+    if (whole.type == ItemType::Card) {
+        screens::showCardDetail(whole.id);
+    } else if (whole.type == ItemType::Magic) {
+        screens::showMagicDetail(whole.id);
     }
 }
 

@@ -124,7 +124,7 @@ void parseUserInfo(DataView reply) {
     }
     // Held, since observers run from here and may end the session.
     const Ref<ZPlayer> player = ZPlayer::currPlayer();
-    ZUserBag& bag = *ZUserBag::getInstance();
+    ZUserBag& bag = currentBag();
 
     readServer(reply, *player);
     if (const DataView hero = info["HeroInfo"]; hero.isDictionary()) {

@@ -45,7 +45,7 @@ std::string_view takeDeckTip(int chapter) {
     if (chapter >= kChaptersWithTips) {
         return {};
     }
-    const ZUserBag& bag = *ZUserBag::getInstance();
+    const ZUserBag& bag = currentBag();
     const auto deckSize = std::ssize(bag.getCardsInCurrGroup());
     const int slots = ZHero::forLevel(ZPlayer::currPlayer()->getLevel()).cardSlots;
     const Rating inDeck = lowestInDeck(bag);
