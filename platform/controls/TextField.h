@@ -25,7 +25,6 @@ public:
     using Label::Label;
 
     const std::string& getText() const { return m_text; }
-    /// Sets the text.
     void setString(std::string_view text) override;
 
     const std::string& getPlaceholder() const { return m_placeholder; }

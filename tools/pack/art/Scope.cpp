@@ -1,6 +1,7 @@
 #include "tools/pack/art/Scope.h"
 
 #include "tools/pack/frame/Files.h"
+#include "tools/pack/layout/Expression.h"
 
 #include <fmt/format.h>
 
@@ -10,77 +11,22 @@
 namespace pack {
 namespace {
 
-class Arithmetic {
-public:
-    Arithmetic(std::string_view text, const Scope& scope, const Place& place)
-        : m_rest(text), m_scope(scope), m_place(place) {}
-
-    double readAll() {
-        const double value = readSum();
-        if (!trim(m_rest).empty() || !std::isfinite(value)) {
-            throw Mistake(m_place, "an expression between braces has no value");
+/// Whatever the names in it stand for must be a number.
+double computeNumber(std::string_view expression, const Scope& scope, const Place& place) {
+    const auto valueOf = [&](std::string_view name) {
+        const std::string* value = scope.find(name);
+        if (!value) {
+            throw Mistake(place, fmt::format("nothing is named \"{}\"", name));
         }
-        return value;
+        parseNumber(*value, place);
+        return *value;
+    };
+    const auto result = evaluate(replaceNames(expression, valueOf));
+    if (!result || result->fraction != 0) {
+        throw Mistake(place, "an expression between braces has no value");
     }
-
-private:
-    bool take(char sign) {
-        m_rest = trim(m_rest);
-        const bool found = m_rest.starts_with(sign);
-        m_rest.remove_prefix(found ? 1 : 0);
-        return found;
-    }
-
-    double readSum() {
-        for (double value = readProduct();;) {
-            if (take('+')) {
-                value += readProduct();
-            } else if (take('-')) {
-                value -= readProduct();
-            } else {
-                return value;
-            }
-        }
-    }
-
-    double readProduct() {
-        for (double value = readTerm();;) {
-            if (take('*')) {
-                value *= readTerm();
-            } else if (take('/')) {
-                value /= readTerm();
-            } else {
-                return value;
-            }
-        }
-    }
-
-    double readTerm() {
-        if (take('-')) {
-            return -readTerm();
-        }
-        if (take('(')) {
-            const double value = readSum();
-            if (!take(')')) {
-                throw Mistake(m_place, "')' is missing");
-            }
-            return value;
-        }
-        const std::string_view word = m_rest.substr(0, m_rest.find_first_of(" +-*/()"));
-        m_rest.remove_prefix(word.size());
-        if (const std::string* value = m_scope.find(word)) {
-            return parseNumber(*value, m_place);
-        }
-        if (!word.empty() && std::isalpha(static_cast<unsigned char>(word.front())) != 0) {
-            throw Mistake(m_place, fmt::format("nothing is named \"{}\"", word));
-        }
-        return parseNumber(word, m_place);
-    }
-
-    std::string_view m_rest;
-    const Scope& m_scope;
-    const Place& m_place;
-};
+    return result->offset;
+}
 
 /// Moves each channel of "#rrggbb" towards `target`.
 std::string shade(const std::string& colour, int target, double percent, const Place& place) {
@@ -130,10 +76,10 @@ std::string Scope::evaluate(std::string_view expression, const Place& place) con
             throw Mistake(place, "shading takes a colour and a percentage");
         }
         const std::string* colour = find(words[1]);
-        const double percent = Arithmetic(words[2], *this, place).readAll();
+        const double percent = computeNumber(words[2], *this, place);
         return shade(colour ? *colour : words[1], words[0] == "light" ? 255 : 0, percent, place);
     }
-    return fmt::format("{:g}", Arithmetic(expression, *this, place).readAll());
+    return fmt::format("{:g}", computeNumber(expression, *this, place));
 }
 
 } // namespace pack

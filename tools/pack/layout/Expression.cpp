@@ -100,17 +100,8 @@ std::string compute(std::string_view expression, const Variables& variables, con
     if (variables.contains(expression)) {
         return lookUp(expression, variables, place);
     }
-    std::string arithmetic;
-    for (std::string_view rest = expression; !rest.empty();) {
-        if (const std::size_t length = nameLength(rest); length > 0) {
-            arithmetic += fmt::format("({})", lookUp(rest.substr(0, length), variables, place));
-            rest.remove_prefix(length);
-        } else {
-            arithmetic += rest.front();
-            rest.remove_prefix(1);
-        }
-    }
-    const auto result = evaluate(arithmetic);
+    const auto result =
+        evaluate(replaceNames(expression, [&](std::string_view name) { return lookUp(name, variables, place); }));
     if (!result || result->fraction != 0) {
         throw Mistake(place, fmt::format("${{{}}} is not a number", expression));
     }
@@ -128,6 +119,21 @@ bool needsBrackets(std::string_view before, std::string_view value, std::string_
 
 std::optional<Length> evaluate(std::string_view expression) {
     return Evaluator(expression).run();
+}
+
+std::string replaceNames(std::string_view expression,
+                         const std::function<std::string(std::string_view name)>& valueOf) {
+    std::string replaced;
+    for (std::string_view rest = expression; !rest.empty();) {
+        if (const std::size_t length = nameLength(rest); length > 0) {
+            replaced += fmt::format("({})", valueOf(rest.substr(0, length)));
+            rest.remove_prefix(length);
+        } else {
+            replaced += rest.front();
+            rest.remove_prefix(1);
+        }
+    }
+    return replaced;
 }
 
 std::string substitute(const Attribute& attribute, const Variables& variables) {

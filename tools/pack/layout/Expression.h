@@ -19,6 +19,9 @@ using Variables = std::map<std::string, std::string, std::less<>>;
 /// Numbers, percentages, + - * / and brackets. Nothing when the text is anything else.
 std::optional<Length> evaluate(std::string_view expression);
 
+/// The expression with each name in it replaced by its value in brackets, ready for `evaluate`.
+std::string replaceNames(std::string_view expression, const std::function<std::string(std::string_view name)>& valueOf);
+
 /// The attribute's value with each `$name`, `${expression}` and `$$` replaced.
 std::string substitute(const Attribute& attribute, const Variables& variables);
 
