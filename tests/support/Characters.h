@@ -49,10 +49,12 @@ inline std::vector<engine::Quad> quadsOf(zolta_animation::ZtCharaInst& instance)
     return quads;
 }
 
-/// Has the frames "a" and "b", of 8 x 8 pixels and a texture each.
+/// Has the frames "a" and "b", of 8 x 8 pixels and a texture each, in a manager of its own: the shared one keeps the
+/// first character loaded under an id.
 class Characters {
 public:
     Characters() {
+        zolta_animation::ZtCharactorManager::purgeCharactorManager();
         addFrame("a", plainTexture({255, 0, 0}));
         addFrame("b", plainTexture({0, 0, 255}));
     }

@@ -1,13 +1,22 @@
 /// A package folder and a writable folder of a test's own, which FileUtils uses while this lives.
 #pragma once
 
+#include "Classes/resources/ZSourceCache.h"
 #include "platform/files/FileUtils.h"
+#include "platform/render/SpriteFrameCache.h"
 #include "tests/support/Paths.h"
 #include "tools/pack/layout/LayoutCompiler.h"
 
 #include <gtest/gtest.h>
 
 namespace test {
+
+/// Sheets and frames are known by name, so what an earlier test's files gave would stand in for the next one's. Not
+/// for a test that runs the game, which has sheets of its own loaded.
+inline void forgetSheetsAndFrames() {
+    zolta::ZSourceCache::getInstance()->clear();
+    engine::spriteFrameCache().clear();
+}
 
 class TempRoots {
 public:

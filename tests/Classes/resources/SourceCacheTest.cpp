@@ -61,7 +61,12 @@ FrameGeometry expectedGeometry(bool rotated) {
 
 class SourceCacheTest : public testing::Test {
 protected:
-    SourceCacheTest() { addPicture("ui/a.png"); }
+    SourceCacheTest() {
+        // Frames measure in points of the director's scale, which an earlier test may have changed.
+        director().setContentScale(1);
+        test::forgetSheetsAndFrames();
+        addPicture("ui/a.png");
+    }
 
     void addPicture(std::string_view name) const {
         Image(8, 4, PixelFormat::Rgba8888, std::vector<std::uint8_t>(8 * 4 * 4, 255)).savePng(m_roots.add(name));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tests/support/Paths.h"
+#include "tests/support/TempRoots.h"
 #include "tools/pack/frame/Packer.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,8 @@ namespace test {
 
 class PackFixture : public testing::Test {
 protected:
+    PackFixture() { forgetSheetsAndFrames(); }
+
     pack::Path source(const std::string& name) const { return m_folder.path() / "sample" / name; }
     pack::Path content(const std::string& name) const { return m_folder.path() / "content" / name; }
 
