@@ -18,8 +18,6 @@
 #include "platform/render/ProgressTimer.h"
 #include "platform/text/Label.h"
 
-#include <fmt/format.h>
-
 namespace game {
 namespace {
 
@@ -175,7 +173,7 @@ void ZCardAwakeWindow::showCosts(const ZUserCard& card, const CardFeature& featu
     setLit(*m_pLightBoundLeft[0], !lacksCoins(card));
 
     showItemIcon(m_pFragIcon, feature.bead.id, kBeadIconSide);
-    m_pFragNum->setString(fmt::format("{}x{}", ZGameConfig::getItemName(feature.bead.id), feature.bead.count));
+    m_pFragNum->setString(ZGameConfig::getItemNameAndCount(feature.bead));
     ZUIHelper::markShort(m_pFragNum, lacksBeads(feature));
     setLit(*m_pLightBoundLeft[1], !lacksBeads(feature));
 }
