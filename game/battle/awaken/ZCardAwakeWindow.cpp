@@ -11,6 +11,7 @@
 #include "game/foundation/list/ZCellHelper.h"
 #include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -163,7 +164,7 @@ void ZCardAwakeWindow::resetUI() {
 
 void ZCardAwakeWindow::showBeads() {
     for (int i = 0; i < std::ssize(m_pFrag); ++i) {
-        m_pFrag[i]->setString(std::to_string(currentBag().getFragNumByType(beads::kFirst + i)));
+        showNumber(*m_pFrag[i], currentBag().getFragNumByType(beads::kFirst + i));
     }
 }
 
