@@ -62,4 +62,15 @@ std::string_view withoutLastCharacter(std::string_view text) {
     return count == 0 ? std::string_view() : firstCharacters(text, count - 1);
 }
 
+std::string_view firstBytes(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return text;
+    }
+    std::size_t end = limit;
+    while (end > 0 && isContinuation(text[end])) {
+        --end;
+    }
+    return text.substr(0, end);
+}
+
 } // namespace engine::utf8

@@ -17,4 +17,7 @@ std::string_view firstCharacters(std::string_view text, std::size_t count);
 
 std::string_view withoutLastCharacter(std::string_view text);
 
+/// The longest start of the text that has at most `limit` bytes and ends between two characters.
+std::string_view firstBytes(std::string_view text, std::size_t limit);
+
 } // namespace engine::utf8

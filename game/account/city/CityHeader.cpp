@@ -2,6 +2,7 @@
 
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
@@ -47,8 +48,8 @@ void CityHeader::show(const ZPlayer& player) {
     ZUIHelper::setButtonString(fmt::format("{:2}", player.getVIP()), m_pVip);
 
     const ZUserBag& bag = *player.getBag();
-    m_pCoin->setString(std::to_string(bag.getCoin()));
-    m_pGold->setString(std::to_string(bag.getGold()));
+    showNumber(*m_pCoin, bag.getCoin());
+    showNumber(*m_pGold, bag.getGold());
     m_pActive->setString(fmt::format("{}/{}", bag.getActive(), bag.getMaxActive()));
 }
 

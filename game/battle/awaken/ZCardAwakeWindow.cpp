@@ -11,14 +11,13 @@
 #include "game/foundation/list/ZCellHelper.h"
 #include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/controls/Button.h"
 #include "platform/render/ProgressTimer.h"
 #include "platform/text/Label.h"
-
-#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -165,7 +164,7 @@ void ZCardAwakeWindow::resetUI() {
 
 void ZCardAwakeWindow::showBeads() {
     for (int i = 0; i < std::ssize(m_pFrag); ++i) {
-        m_pFrag[i]->setString(std::to_string(currentBag().getFragNumByType(beads::kFirst + i)));
+        showNumber(*m_pFrag[i], currentBag().getFragNumByType(beads::kFirst + i));
     }
 }
 
@@ -175,7 +174,7 @@ void ZCardAwakeWindow::showCosts(const ZUserCard& card, const CardFeature& featu
     setLit(*m_pLightBoundLeft[0], !lacksCoins(card));
 
     showItemIcon(m_pFragIcon, feature.bead.id, kBeadIconSide);
-    m_pFragNum->setString(fmt::format("{}x{}", ZGameConfig::getItemName(feature.bead.id), feature.bead.count));
+    m_pFragNum->setString(ZGameConfig::getItemNameAndCount(feature.bead));
     ZUIHelper::markShort(m_pFragNum, lacksBeads(feature));
     setLit(*m_pLightBoundLeft[1], !lacksBeads(feature));
 }

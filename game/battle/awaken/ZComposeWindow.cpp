@@ -6,6 +6,7 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/dialogs/ZMessageTip.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "platform/text/Label.h"
@@ -79,7 +80,7 @@ bool ZComposeWindow::onTabButtonChanged(Button* /*tab*/, int index) {
 }
 
 void ZComposeWindow::resetUI() {
-    m_pCoin->setString(std::to_string(coins()));
+    showNumber(*m_pCoin, coins());
     m_pFragNode->setVisible(m_bead != beads::kHeaven);
     m_pKFragNode->setVisible(m_bead == beads::kHeaven);
     if (m_bead == beads::kHeaven) {

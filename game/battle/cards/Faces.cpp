@@ -3,6 +3,7 @@
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/model/ZUserCard.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/layout/LayoutOwner.h"
@@ -26,10 +27,6 @@ void showPicture(ZRichSprite& sprite, std::string_view path, bool inBackground) 
     } else {
         sprite.setTexture(path.empty() ? nullptr : ZUserBag::textureWithName(path));
     }
-}
-
-void showNumber(Label& label, int number) {
-    label.setString(std::to_string(number));
 }
 
 void letGrowDownwards(Label& label) {

@@ -24,7 +24,6 @@ class ZUserObject;
 
 /// Through the texture worker, or at once from the bag's cache.
 void showPicture(ZRichSprite& sprite, std::string_view path, bool inBackground);
-void showNumber(Label& label, int number);
 /// Keeps the width at which the text wraps, and lifts the limit on its height.
 void letGrowDownwards(Label& label);
 

@@ -2,6 +2,7 @@
 
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/battle/cards/ZCardDetailInfo.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/widgets/ZRichSprite.h"
 
 namespace game {

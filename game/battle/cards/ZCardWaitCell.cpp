@@ -1,5 +1,6 @@
 #include "game/battle/cards/ZCardWaitCell.h"
 
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/widgets/ZRichSprite.h"
 #include "platform/text/Label.h"
 

@@ -11,6 +11,7 @@
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/list/ZCellHelper.h"
 #include "game/foundation/net/TypedRequests.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/tween/CallFunc.h"
 #include "game/foundation/ui/Glow.h"

@@ -103,7 +103,7 @@ void ZCardRewardRoll::endRoll() {
     slot->setZOrder(kWinnerZ);
     ZUIHelper::addChild(slot, m_pRewardName, kCountZ);
     m_pRewardName->setVisible(true);
-    m_pRewardName->setString(fmt::format("{}x{}", ZGameConfig::getItemName(reward.itemId), reward.count));
+    m_pRewardName->setString(ZGameConfig::getItemNameAndCount({reward.itemId, reward.count}));
 }
 
 void ZCardRewardRoll::touchEnded(const Touch&) {

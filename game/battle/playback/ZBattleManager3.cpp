@@ -9,6 +9,7 @@
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/net/TypedRequests.h"
+#include "game/foundation/text/Numerals.h"
 #include "platform/core/Log.h"
 #include "platform/render/ProgressTimer.h"
 
@@ -94,14 +95,14 @@ void ZBattleManager3::ready() {
 
     m_movingSide = isSide(start->side) ? start->side : kPlayerSide;
     m_pace = {};
-    m_window.m_pRoundCount->setString(std::to_string(m_round));
+    showNumber(*m_window.m_pRoundCount, m_round);
     m_window.m_pRoundTurn->setRotation(getMarkerAngle());
     enableButtons(!m_automatic);
 }
 
 void ZBattleManager3::showHero(int side) {
     const ZPlayer& hero = *m_parties[side].hero;
-    m_window.m_pHeroLevel[side]->setString(std::to_string(hero.getLevel()));
+    showNumber(*m_window.m_pHeroLevel[side], hero.getLevel());
     m_window.m_pHeroName[side]->setString(hero.getName());
     m_window.m_pHeroHp[side]->setString(fmt::format("{0}/{0}", hero.getHP()));
     m_window.m_pHeroHpLine[side]->setColor(kFullHealthColor);

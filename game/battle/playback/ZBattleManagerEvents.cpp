@@ -4,6 +4,7 @@
 #include "game/battle/playback/ZBattleWindow.h"
 #include "game/foundation/config/ModeTables.h"
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/tween/Commands.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -107,7 +108,7 @@ Self::Flow ZBattleManager3::onNewRound(const ZBattleSeq&) {
     if (m_pace.phase == 0) {
         m_pace.phase = 1;
         m_movingSide = 1 - m_movingSide;
-        m_window.m_pRoundCount->setString(std::to_string(++m_round));
+        showNumber(*m_window.m_pRoundCount, ++m_round);
         const float angle = getMarkerAngle();
         ZAnimaCenter::play(make<ZTransformCmd>(m_window.m_pRoundTurn, Point{angle, angle}, ZTransformCmd::Rotate));
         scrollBattleCards(0);
@@ -134,7 +135,7 @@ Self::Flow ZBattleManager3::onCountdown(const ZBattleSeq& seq) {
 
 void ZBattleManager3::setCountdown(ZCardWaitCell& cell, int rounds) {
     cell.setRound(rounds);
-    cell.getLabelRound()->setString(std::to_string(rounds));
+    showNumber(*cell.getLabelRound(), rounds);
     cell.getBuffNode()->removeAllChildren();
     if (rounds == 0) {
         m_effects->playBuffAnima("cd_0", *cell.getBuffNode());

@@ -1,7 +1,7 @@
 #include "game/battle/replay/ZReplayCell.h"
 
-#include "game/battle/cards/Faces.h"
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/ZWindow.h"

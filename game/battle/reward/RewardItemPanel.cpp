@@ -10,8 +10,6 @@
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
 
-#include <fmt/format.h>
-
 namespace game {
 namespace {
 
@@ -71,7 +69,7 @@ void RewardItemPanel::showPictured(const ZKey& record, std::string_view picture,
 
 void RewardItemPanel::showProp(ItemCount item) {
     m_pTitle->setString(text("ZBR_GOT_PROP"));
-    m_pName->setString(fmt::format("{}x{}", ZGameConfig::getItemName(item.id), item.count));
+    m_pName->setString(ZGameConfig::getItemNameAndCount(item));
     showFrame(*m_pIcon, ZGameConfig::getItemIcon(item.id));
     m_pIcon->setScale(kIconScale);
     showFrame(*m_pRace, ZGameConfig::getRaceIcon(item.id));

@@ -4,6 +4,7 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/list/ZHandBookCell.h"
 #include "game/foundation/model/UserInfoReader.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZEffectHelper.h"
@@ -168,7 +169,7 @@ void ZCardSplitWindow::notifyCardSplit(const Reply& reply) {
 }
 
 void ZCardSplitWindow::updateMoney() {
-    m_pFrag->setString(std::to_string(currentBag().getFragNumByType(kTreasuryCurrency)));
+    showNumber(*m_pFrag, currentBag().getFragNumByType(kTreasuryCurrency));
 }
 
 void ZCardSplitWindow::resetUI() {

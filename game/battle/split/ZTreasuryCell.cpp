@@ -2,6 +2,7 @@
 
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/list/ZHandBookCell.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/window/TouchPriority.h"
 #include "game/foundation/window/ZWindow.h"
@@ -52,7 +53,7 @@ void ZTreasuryCell::show(const ZTreasuryExchange& offer, ZTreasuryCellDelegate* 
     m_pDescTxt->setVisible(!isAvailable);
     if (isAvailable) {
         showItemIcon(m_pDIcon, offer.price.id, kPriceIconSide);
-        m_pKnifeCoinNum->setString(std::to_string(offer.price.count));
+        showNumber(*m_pKnifeCoinNum, offer.price.count);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/foundation/model/ZServerTimer.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "platform/text/Label.h"
 
@@ -78,9 +79,9 @@ void ZTreasuryWindow::showShop(const Reply& reply) {
 }
 
 void ZTreasuryWindow::showAmounts() {
-    m_pFuNum->setString(std::to_string(currentBag().getFragNumByType(kRefreshToken)));
-    m_pGoldNum->setString(std::to_string(currentBag().getGold()));
-    m_pKnifeCoinNum->setString(std::to_string(currentBag().getFragNumByType(kTreasuryCurrency)));
+    showNumber(*m_pFuNum, currentBag().getFragNumByType(kRefreshToken));
+    showNumber(*m_pGoldNum, currentBag().getGold());
+    showNumber(*m_pKnifeCoinNum, currentBag().getFragNumByType(kTreasuryCurrency));
     m_pRefNum->setString(fmt::format("{}/{}", std::int64_t{m_refreshesAllowed} - m_refreshesUsed, m_refreshesAllowed));
 }
 

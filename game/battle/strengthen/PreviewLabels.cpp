@@ -3,6 +3,7 @@
 #include "game/battle/cards/Faces.h"
 #include "game/battle/strengthen/ExpGauge.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
 #include "platform/core/Numbers.h"

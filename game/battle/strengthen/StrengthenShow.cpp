@@ -5,6 +5,7 @@
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/battle/cards/Faces.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"

@@ -7,6 +7,7 @@
 #include "game/battle/strengthen/ZStrongSelectSecond.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/list/ZCellHelper.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/controls/Button.h"

@@ -141,6 +141,10 @@ std::string ZGameConfig::getItemName(int id) {
     }
 }
 
+std::string ZGameConfig::getItemNameAndCount(ItemCount item) {
+    return fmt::format("{}x{}", getItemName(item.id), item.count);
+}
+
 std::string ZGameConfig::getItemIcon(int id) {
     const WholeItem whole = wholeOf(id);
     switch (whole.type) {

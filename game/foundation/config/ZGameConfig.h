@@ -44,6 +44,8 @@ public:
     static ItemType getItemType(int id);
     /// Empty for an item without a record.
     static std::string getItemName(int id);
+    /// The name and the count as reward lines show them, "Earth Beadx8".
+    static std::string getItemNameAndCount(ItemCount item);
     /// Of a prop a sprite frame, of anything else a picture file.
     static std::string getItemIcon(int id);
     /// Empty for a prop.

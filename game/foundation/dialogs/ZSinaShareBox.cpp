@@ -10,8 +10,6 @@
 #include "game/foundation/widgets/ZRichSprite.h"
 #include "platform/text/Label.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace game {
@@ -101,8 +99,7 @@ void ZSinaShareBox::initWithReward(ZSinaType type) {
     const ItemCount reward =
         invites ? ItemCount{bag->getIvRid(), bag->getIvNum()} : ItemCount{bag->getWbRid(), bag->getWbNum()};
     setOkButonTitle(text(invites ? "ZFRI_INVATE" : "ZCOM_SHARE"));
-    m_pReward->setString(reward.id < 1 ? text("ZHELL_NONE")
-                                       : fmt::format("{}x{}", ZGameConfig::getItemName(reward.id), reward.count));
+    m_pReward->setString(reward.id < 1 ? text("ZHELL_NONE") : ZGameConfig::getItemNameAndCount(reward));
 }
 
 void ZSinaShareBox::initWithCard(int cardId) {

@@ -1,9 +1,15 @@
 #include "game/foundation/text/Numerals.h"
 
+#include "platform/text/Label.h"
+
 #include <array>
 #include <string_view>
 
 namespace game {
+
+void showNumber(engine::Label& label, std::int64_t number) {
+    label.setString(std::to_string(number));
+}
 
 std::string tochinese(std::int64_t number) {
     constexpr std::array<std::string_view, 10> kDigits{"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};

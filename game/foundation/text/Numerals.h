@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class Label;
+}
+
 namespace game {
 
 /// In decimal digits.
@@ -13,5 +17,8 @@ inline std::string num2cn(int number) {
 
 /// In Chinese numerals; empty for a number of more than nine digits.
 std::string tochinese(std::int64_t number);
+
+/// The label shows the number in decimal digits, as counts, prices and levels are shown.
+void showNumber(engine::Label& label, std::int64_t number);
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/foundation/config/Items.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "platform/layout/LayoutOwner.h"
 #include "platform/text/Label.h"
 
@@ -14,7 +15,7 @@ void Funds::bind(LayoutOwner& owner) {
 void Funds::show() const {
     for (int tag = 0; tag < std::ssize(m_pFrag); ++tag) {
         if (m_pFrag[tag]) {
-            m_pFrag[tag]->setString(std::to_string(amountOf(items::kCoin + tag).value_or(0)));
+            showNumber(*m_pFrag[tag], amountOf(items::kCoin + tag).value_or(0));
         }
     }
 }

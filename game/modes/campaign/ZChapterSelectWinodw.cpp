@@ -7,6 +7,7 @@
 #include "game/foundation/model/ZGameTime.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/net/TypedRequests.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -107,8 +108,8 @@ void ZChapterSelectWinodw::notifyUserInfo(DataView userInfo) {
 
 void ZChapterSelectWinodw::refreshUI() {
     refreshChapters();
-    m_pProgress->setString(std::to_string(ZUserMap::getInstance()->getMapLevel().size()));
-    m_pSalary->setString(std::to_string(campaign::getSalary()));
+    showNumber(*m_pProgress, ZUserMap::getInstance()->getMapLevel().size());
+    showNumber(*m_pSalary, campaign::getSalary());
     m_pActive->setString(campaign::getEnergyText());
     refreshSalaryButton();
     m_pBtnDungeon->setVisible(ZPlayer::currPlayer()->isFunctionOpen(kDungeonFunction));

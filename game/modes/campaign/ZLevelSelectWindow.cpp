@@ -1,6 +1,5 @@
 #include "game/modes/campaign/ZLevelSelectWindow.h"
 
-#include "game/battle/cards/Faces.h"
 #include "game/battle/cards/ZCardSelectCell.h"
 #include "game/battle/cards/ZMagicSelectCell.h"
 #include "game/battle/playback/ZBattleController.h"
@@ -14,6 +13,7 @@
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -125,7 +125,7 @@ void ZLevelSelectWindow::resetUI() {
         m_levels.getTable()->setContentOffset({kScrollPerLevel * static_cast<float>(kLastLevelInView - m_level), 0});
     }
 
-    m_pSalary->setString(std::to_string(campaign::getSalary(m_chapter)));
+    showNumber(*m_pSalary, campaign::getSalary(m_chapter));
     m_pActive->setString(campaign::getEnergyText());
     m_pProgress->setString(campaign::getStarsText(m_chapter));
     setTitle(ZLevel::levels[ZUserMap::indexToMapId(m_chapter, 0, 0)].chapterName);

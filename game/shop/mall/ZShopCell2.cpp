@@ -7,6 +7,7 @@
 #include "platform/controls/Button.h"
 #include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
+#include "platform/text/Utf8.h"
 
 #include <fmt/format.h>
 
@@ -23,16 +24,6 @@ constexpr int kPremiumPack = 3;
 constexpr float kTitleShift = -10;
 constexpr float kCoinSide = 20;
 constexpr std::size_t kMaxInfoBytes = 1019;
-
-void cutInfo(std::string& info) {
-    if (info.size() > kMaxInfoBytes) {
-        std::size_t end = kMaxInfoBytes;
-        while (end > 0 && (static_cast<unsigned char>(info[end]) & 0xC0) == 0x80) {
-            --end;
-        }
-        info.resize(end);
-    }
-}
 
 } // namespace
 
@@ -106,7 +97,7 @@ void ZShopCell2::showInfo(const ZCommodity& one, const ZCommodity& ten) {
             }
         }
     }
-    cutInfo(info);
+    info.resize(engine::utf8::firstBytes(info, kMaxInfoBytes).size());
     m_pInfo->setString(info);
     m_pDescMask->setVisible(!info.empty());
     m_pFragReward->setVisible(!info.empty());

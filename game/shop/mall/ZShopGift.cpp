@@ -60,8 +60,7 @@ void ZShopGiftCell::resetUI(Ref<ZCommodity> pack, ZShopBuyDelegate* delegate) {
     showItemIcon(m_pMoneyIcon, m_pack->coinType, kCoinSide);
 
     const std::vector<ItemCount>& contents = m_pack->packContents;
-    m_pItemName->setString(
-        contents.empty() ? "" : fmt::format("{}x{}", ZGameConfig::getItemName(contents[0].id), contents[0].count));
+    m_pItemName->setString(contents.empty() ? "" : ZGameConfig::getItemNameAndCount(contents[0]));
     showConditions();
 }
 

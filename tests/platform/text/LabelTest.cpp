@@ -27,6 +27,16 @@ TEST(Utf8, LeavesOutWhatIsNoCharacter) {
     }
 }
 
+TEST(Utf8, CutsTextsToByteLimitsBetweenCharacters) {
+    const std::tuple<std::string_view, std::size_t, std::string_view> cases[] = {
+        {"abc", 2, "ab"}, {"aéz", 2, "a"},  {"aéz", 3, "aé"}, {"a中z", 2, "a"},  {"a中z", 4, "a中"},
+        {"a😀z", 4, "a"},  {"a😀z", 5, "a😀"}, {"aéz", 0, ""},   {"aéz", 9, "aéz"},
+    };
+    for (const auto& [text, limit, expected] : cases) {
+        EXPECT_EQ(utf8::firstBytes(text, limit), expected) << text << ' ' << limit;
+    }
+}
+
 TEST(Label, HasItsSizeStraightAfterEachChange) {
     const auto label = make<Label>("", "Helvetica", 20);
     EXPECT_EQ(label->getContentSize(), Size{});

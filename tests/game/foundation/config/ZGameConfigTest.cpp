@@ -58,6 +58,7 @@ TEST(GameConfig, DescribesEveryKindOfItem) {
                              ZGameConfig::getFragUniCount(id)),
                   expected);
     }
+    EXPECT_EQ(ZGameConfig::getItemNameAndCount({42, 8}), "Water Beadx8");
     EXPECT_EQ(ZGameConfig::getRaceIcon(40041), "card_c_4.png");
     EXPECT_EQ(ZGameConfig::getRaceIconLarge(1), "game/card/382_524/card_a_1.png");
 }
