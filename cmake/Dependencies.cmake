@@ -6,7 +6,7 @@ find_package(fmt REQUIRED)
 find_package(JNI REQUIRED COMPONENTS JVM)
 
 pkg_check_modules(LIBRARY_DEPS REQUIRED IMPORTED_TARGET
-    jsoncpp zlib minizip libcurl libxml-2.0 egl glesv2 pangocairo sdl2 SDL2_image SDL2_mixer)
+    jsoncpp zlib minizip libcurl libxml-2.0 egl glesv2 pangocairo sdl2 SDL2_image SDL2_mixer alsa)
 
 # What every target needs in order to include the project's headers.
 add_library(tovra_common INTERFACE)

@@ -40,9 +40,8 @@ Device::Device(const Options& options) {
     for (const std::string& set : options.replies) {
         sets.add(findReplySet(set));
     }
-    engine::FileUtils::setRoots(options.content, options.dataDir);
-    if (!isFolder(options.dataDir)) {
-        throw Mistake("cannot make the data folder " + options.dataDir);
+    if (const auto error = engine::FileUtils::setRoots(options.content, options.dataDir)) {
+        throw Mistake(*error);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "jni/runframe/Natives.h"
 #include "jni/runframe/Renderer.h"
+#include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 #include "platform/java/JniJavaSide.h"
 
@@ -62,7 +63,9 @@ JNIEXPORT void JNICALL Java_com_zolta_runframe_Runframe_dataReceivedToNative(JNI
 }
 
 JNIEXPORT void JNICALL Java_com_zolta_runframe_Renderer_setFolders(JNIEnv* env, jclass, jstring content, jstring data) {
-    engine::FileUtils::setRoots(textOf(env, content), textOf(env, data));
+    if (const auto error = engine::FileUtils::setRoots(textOf(env, content), textOf(env, data))) {
+        engine::logError("{}", *error);
+    }
 }
 
 JNIEXPORT void JNICALL Java_com_zolta_runframe_Renderer_surfaceCreated(JNIEnv*, jclass, jint width, jint height) {

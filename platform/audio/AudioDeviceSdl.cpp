@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
 
 #include <array>
 #include <cmath>
@@ -114,11 +115,17 @@ private:
     std::array<SoundHandle, kEffectChannels> m_handles{}; ///< Of the latest effect on each channel.
 };
 
+/// ALSA writes a line to stderr for each step of a vain search for a card; SDL's error says what matters.
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open() {
     // Else SDL would turn Ctrl+C into an event, which a host without a window never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Before SDL starts the thread that watches for devices, which may report through it too.
+    snd_lib_error_set_handler(ignoreAlsaError);
     const bool isInitialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (isInitialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {
         return std::make_unique<SdlAudioDevice>();

@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -49,7 +51,7 @@ void FileUtils::setInstance(std::unique_ptr<FileUtils> instance) {
     shared().instance = instance ? std::move(instance) : std::make_unique<FileUtils>();
 }
 
-void FileUtils::setRoots(std::string_view packageFolder, std::string_view writableFolder) {
+std::optional<std::string> FileUtils::setRoots(std::string_view packageFolder, std::string_view writableFolder) {
     shared().packagePath = absoluteFolder(packageFolder);
     shared().writablePath = absoluteFolder(writableFolder);
     getInstance().purgeCachedEntries();
@@ -57,8 +59,9 @@ void FileUtils::setRoots(std::string_view packageFolder, std::string_view writab
     std::error_code error;
     std::filesystem::create_directories(shared().writablePath, error);
     if (error) {
-        logError("Cannot create the data folder {}: {}", shared().writablePath, error.message());
+        return fmt::format("cannot make the data folder {}: {}", writableFolder, error.message());
     }
+    return std::nullopt;
 }
 
 std::string FileUtils::getPackagePath() {

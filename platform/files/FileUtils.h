@@ -29,7 +29,8 @@ public:
 
     /// The host's two folders: the read-only package and the player's data, which is created if need be.
     /// They outlive a replaced instance. Without this call both are the working directory.
-    static void setRoots(std::string_view packageFolder, std::string_view writableFolder);
+    /// Why the data folder cannot be made, ready to be shown; nothing when it is there.
+    static std::optional<std::string> setRoots(std::string_view packageFolder, std::string_view writableFolder);
     /// Absolute, and ends in "/".
     static std::string getPackagePath();
     /// Absolute, and ends in "/".

@@ -2,6 +2,7 @@
 
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/loading/PopLayer.h"
+#include "game/foundation/window/ZFramedScene.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Singleton.h"
 #include "platform/render/FadeScene.h"
@@ -94,7 +95,7 @@ void ZLoadingWindow::start() {
     }
     m_pLoadingLine->setPercentage(0);
     m_pLoadingTip->setString(ZTips::roll());
-    const auto scene = make<Scene>();
+    const auto scene = make<ZFramedScene>();
     scene->addChild(self);
     director().pushScene(make<FadeScene>(kFadeSeconds, scene));
 }

@@ -1,7 +1,6 @@
 #include "game/foundation/window/ZRootScene.h"
 
 #include "game/foundation/loading/PopLayer.h"
-#include "game/foundation/widgets/ZRichSprite.h"
 #include "game/foundation/window/ZLoadingLayer2.h"
 #include "game/foundation/window/ZMaskWindow2.h"
 #include "platform/scene/Director.h"
@@ -9,10 +8,8 @@
 namespace game {
 namespace {
 
-constexpr float kDesignWidth = 480;
 constexpr float kLeaveSeconds = 0.3F;
 
-constexpr int kSideFrameZ = -1000;
 constexpr int kGameLayerZ = -2;
 constexpr int kStackZ = 0;
 constexpr int kTopLayerZ = 998;
@@ -31,9 +28,6 @@ T* addLayer(Node& parent, Ref<T> layer, int z) {
 
 ZRootScene::ZRootScene() {
     Node& layers = *addLayer(*this, build<ZScaleWindow>(), 0);
-    if (isAddSlib) {
-        addSideFrames();
-    }
     m_gameLayer = addLayer(layers, build<ZGameWindow>(), kGameLayerZ);
     m_stack = addLayer(layers, build<ZUIWindow>(), kStackZ);
     m_topLayer = addLayer(layers, build<ZTopWindow>(), kTopLayerZ);
@@ -44,20 +38,6 @@ ZRootScene::ZRootScene() {
     m_busyIndicator->onEnter();
     m_mask->onEnter();
     m_current = m_gameLayer;
-}
-
-void ZRootScene::addSideFrames() {
-    const float width = getContentSize().width;
-    const float margin = (width - kDesignWidth) / 2;
-    for (const bool mirrored : {false, true}) {
-        SpriteFrame* picture = ZPlistManager::getInstance()->spriteFrameWithName("base_frame.jpg");
-        ZRichSprite* frame = addLayer(*this, make<ZRichSprite>(picture), kSideFrameZ);
-        // The inner edge meets the picture, however wide the margin is.
-        const float inset = margin - frame->getContentSize().width;
-        frame->setAnchor({0, 0});
-        frame->setScaleX(mirrored ? -1 : 1);
-        frame->setPosition({mirrored ? width - inset : inset, 0});
-    }
 }
 
 ZRootScene* ZRootScene::current() {

@@ -1,9 +1,9 @@
 /// The scene in which the game's windows are stacked. It decides which one is current; the mask carries that out.
 #pragma once
 
+#include "game/foundation/window/ZFramedScene.h"
 #include "game/foundation/window/ZWindow.h"
 #include "platform/core/ClassName.h"
-#include "platform/scene/Scene.h"
 
 namespace game {
 
@@ -19,11 +19,8 @@ class ZUIWindow : public ZWindow {};
 /// Holds floating nodes and delayed actions, and always runs.
 class ZTopWindow : public ZWindow {};
 
-class ZRootScene : public Scene {
+class ZRootScene : public ZFramedScene {
 public:
-    /// Whether the screen is so wide that side frames fill its margins. Set before the scene is made.
-    static inline bool isAddSlib = false;
-
     ZRootScene();
 
     /// Made and pushed on the director's stack on first use.
@@ -72,7 +69,6 @@ public:
 private:
     static inline bool s_bEnterBackgroud = false;
 
-    void addSideFrames();
     void show(Ref<ZWindow> window, bool fade, bool replace);
     void setNextWindow(ZWindow* next, bool fade, bool removeOutgoing);
     void removeAtOnce(ZWindow* window);
