@@ -221,6 +221,21 @@ TEST_F(PlayDriverThread, ASlowWorkerIsDoneWithinOneFrame) {
     EXPECT_EQ(find<Label>("m_pName").getString(), "loaded");
 }
 
+TEST_F(PlayDriverThread, AWorkerThatNeverEndsFailsEvenUnderDamage) {
+    playing::Options options;
+    options.isDamaging = true;
+    playing::Driver driver(options, "shop");
+    driver.getSession().setLongestBackgroundWork(std::chrono::milliseconds(50));
+    ASSERT_FALSE(driver.run(playing::Script::fromText("until ShopWindow", {"shop.play"}, {}).steps));
+    const std::jthread worker([work = std::optional(BackgroundWork())]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        work.reset();
+    });
+    const auto failure = driver.run(playing::Script::fromText("wait 0.1", {"shop.play"}, {}).steps);
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(failure->report, HasSubstr("a job of another thread never ends"));
+}
+
 TEST_F(PlayDriver, AFailureSaysWhereAndWhy) {
     const TempDir folder;
     playing::Options options;

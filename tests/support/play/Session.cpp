@@ -29,12 +29,12 @@ constexpr double kLongestSettling = 3;
 constexpr int kQuietFramesToSettle = 2;
 constexpr int kDragFrames = 10;
 constexpr double kRestAfterDrag = 0.3;
-/// In real time, unlike every other limit here.
-constexpr std::chrono::seconds kLongestBackgroundWork(60);
+/// In real time, unlike every other limit here: twice the longest that other threads may take by default.
+constexpr unsigned kLongestFrameSeconds = 120;
 
 /// Ends the process when a single frame never does.
 struct Watchdog {
-    Watchdog() { alarm(2 * kLongestBackgroundWork.count()); }
+    Watchdog() { alarm(kLongestFrameSeconds); }
     ~Watchdog() { alarm(0); }
 };
 
@@ -127,7 +127,7 @@ void Session::runFrame(std::optional<double> seconds) {
 /// Invocations run here whether or not a worker is still busy, so that the time at which they run does not depend on
 /// it.
 void Session::finishBackgroundWork() {
-    const auto giveUp = std::chrono::steady_clock::now() + kLongestBackgroundWork;
+    const auto giveUp = std::chrono::steady_clock::now() + m_longestBackgroundWork;
     while (true) {
         const bool wasPending = engine::BackgroundWork::isPending();
         zolta::ZTimerManager::getInstance()->runDueInvocations();
@@ -135,7 +135,7 @@ void Session::finishBackgroundWork() {
             return;
         }
         if (std::chrono::steady_clock::now() > giveUp) {
-            throw Mistake("a job of another thread never ends");
+            throw Hang("a job of another thread never ends");
         }
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
