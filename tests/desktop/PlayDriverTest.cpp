@@ -207,6 +207,15 @@ TEST_F(PlayDriver, TheDeviceGoesAwayAndLosesItsContext) {
     EXPECT_TRUE(before && before == readFileBytes(folder.path() / "after.png"));
 }
 
+TEST_F(PlayDriver, TheMonkeyFailsWhenNoTouchIsTakenForAMinute) {
+    playing::Driver driver({}, "shop");
+    ASSERT_FALSE(driver.run(playing::Script::fromText("until ShopWindow", {"shop.play"}, {}).steps));
+    touches().setEnabled(false);
+    const auto failure = driver.run(playing::Script::fromText("monkey 2000", {"shop.play"}, {}).steps);
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(failure->report, HasSubstr("the game has taken no touch for a minute"));
+}
+
 using PlayDriverThread = PlayDriver;
 
 TEST_F(PlayDriverThread, ASlowWorkerIsDoneWithinOneFrame) {
