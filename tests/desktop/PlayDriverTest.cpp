@@ -15,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <thread>
 
 namespace test {
@@ -168,6 +169,18 @@ TEST_F(PlayDriver, ACrashNamesItsStep) {
         play("wait 2");
     };
     EXPECT_DEATH(crash(), "error: wait 2\n  the game crashed");
+}
+
+TEST_F(PlayDriver, AGameThatHangsBetweenFramesIsEnded) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto hang = [this] {
+        getSession().setLongestBackgroundWork(std::chrono::milliseconds(1));
+        play("until ShopWindow");
+        // As a touch handler that never returns would.
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        std::exit(0);
+    };
+    EXPECT_EXIT(hang(), testing::KilledBySignal(SIGALRM), "");
 }
 
 TEST(PlayScript, FlagsComeFirstAndTheirPathsAreBesideTheScript) {

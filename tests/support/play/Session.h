@@ -66,13 +66,15 @@ public:
     bool takesPictures() const { return m_options.takesPictures; }
     /// Each reply takes up to so many frames longer.
     void setLongestLateness(int frames) { m_longestLateness = frames; }
-    /// In real time: how long another thread may take over what a frame asked of it.
+    /// In real time: how long another thread may take over what a frame asked of it. The process ends when the game
+    /// has not come back for the next frame in twice that.
     void setLongestBackgroundWork(std::chrono::milliseconds longest) { m_longestBackgroundWork = longest; }
 
 private:
     desktop::Options makeDeviceOptions() const;
     void createContext();
     void touch(zolta::renderer::TouchPhase phase, engine::Point place);
+    void armWatchdog() const;
     void finishBackgroundWork();
 
     const Options m_options;
