@@ -174,8 +174,9 @@ TEST_F(PlayDriver, ACrashNamesItsStep) {
 TEST_F(PlayDriver, AGameThatHangsBetweenFramesIsEnded) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto hang = [this] {
-        getSession().setLongestBackgroundWork(std::chrono::milliseconds(1));
         play("until ShopWindow");
+        getSession().setLongestBackgroundWork(std::chrono::seconds(1));
+        getSession().runFrame();
         // As a touch handler that never returns would.
         std::this_thread::sleep_for(std::chrono::seconds(5));
         std::exit(0);
@@ -247,8 +248,8 @@ TEST_F(PlayDriverThread, AWorkerThatNeverEndsFailsEvenUnderDamage) {
     playing::Options options;
     options.isDamaging = true;
     playing::Driver driver(options, "shop");
-    driver.getSession().setLongestBackgroundWork(std::chrono::milliseconds(50));
     ASSERT_FALSE(driver.run(playing::Script::fromText("until ShopWindow", {"shop.play"}, {}).steps));
+    driver.getSession().setLongestBackgroundWork(std::chrono::milliseconds(50));
     const std::jthread worker([work = std::optional(BackgroundWork())]() mutable {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         work.reset();
