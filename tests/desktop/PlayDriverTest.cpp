@@ -15,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <thread>
 
 namespace test {
@@ -170,6 +171,19 @@ TEST_F(PlayDriver, ACrashNamesItsStep) {
     EXPECT_DEATH(crash(), "error: wait 2\n  the game crashed");
 }
 
+TEST_F(PlayDriver, AGameThatHangsBetweenFramesIsEnded) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto hang = [this] {
+        play("until ShopWindow");
+        getSession().setLongestBackgroundWork(std::chrono::seconds(1));
+        getSession().runFrame();
+        // As a touch handler that never returns would.
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        std::exit(0);
+    };
+    EXPECT_EXIT(hang(), testing::KilledBySignal(SIGALRM), "");
+}
+
 TEST(PlayScript, FlagsComeFirstAndTheirPathsAreBesideTheScript) {
     const auto script =
         playing::Script::fromText("flags --replies newcomer --replies ./own\ndump", {"a.play"}, "/here");
@@ -207,6 +221,15 @@ TEST_F(PlayDriver, TheDeviceGoesAwayAndLosesItsContext) {
     EXPECT_TRUE(before && before == readFileBytes(folder.path() / "after.png"));
 }
 
+TEST_F(PlayDriver, TheMonkeyFailsWhenNoTouchIsTakenForAMinute) {
+    playing::Driver driver({}, "shop");
+    ASSERT_FALSE(driver.run(playing::Script::fromText("until ShopWindow", {"shop.play"}, {}).steps));
+    touches().setEnabled(false);
+    const auto failure = driver.run(playing::Script::fromText("monkey 2000", {"shop.play"}, {}).steps);
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(failure->report, HasSubstr("the game has taken no touch for a minute"));
+}
+
 using PlayDriverThread = PlayDriver;
 
 TEST_F(PlayDriverThread, ASlowWorkerIsDoneWithinOneFrame) {
@@ -219,6 +242,21 @@ TEST_F(PlayDriverThread, ASlowWorkerIsDoneWithinOneFrame) {
     });
     getSession().runFrame();
     EXPECT_EQ(find<Label>("m_pName").getString(), "loaded");
+}
+
+TEST_F(PlayDriverThread, AWorkerThatNeverEndsFailsEvenUnderDamage) {
+    playing::Options options;
+    options.isDamaging = true;
+    playing::Driver driver(options, "shop");
+    ASSERT_FALSE(driver.run(playing::Script::fromText("until ShopWindow", {"shop.play"}, {}).steps));
+    driver.getSession().setLongestBackgroundWork(std::chrono::milliseconds(50));
+    const std::jthread worker([work = std::optional(BackgroundWork())]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        work.reset();
+    });
+    const auto failure = driver.run(playing::Script::fromText("wait 0.1", {"shop.play"}, {}).steps);
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(failure->report, HasSubstr("a job of another thread never ends"));
 }
 
 TEST_F(PlayDriver, AFailureSaysWhereAndWhy) {

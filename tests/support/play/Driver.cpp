@@ -31,6 +31,8 @@ std::optional<Failure> Driver::run(const std::vector<Step>& steps) {
         try {
             runStep(m_session, step);
             m_session.checkContent();
+        } catch (const Hang& hang) {
+            return describeFailure(step, hang.what());
         } catch (const desktop::Mistake& mistake) {
             if (!m_session.isDamaging()) {
                 return describeFailure(step, mistake.what());

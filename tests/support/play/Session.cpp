@@ -11,6 +11,7 @@
 #include "tests/support/play/Damage.h"
 #include "tests/support/play/Screen.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
 #include <unistd.h>
@@ -29,15 +30,6 @@ constexpr double kLongestSettling = 3;
 constexpr int kQuietFramesToSettle = 2;
 constexpr int kDragFrames = 10;
 constexpr double kRestAfterDrag = 0.3;
-/// In real time, unlike every other limit here.
-constexpr std::chrono::seconds kLongestBackgroundWork(60);
-
-/// Ends the process when a single frame never does.
-struct Watchdog {
-    Watchdog() { alarm(2 * kLongestBackgroundWork.count()); }
-    ~Watchdog() { alarm(0); }
-};
-
 std::string describeClaimants() {
     std::vector<std::string> claimants;
     for (const engine::TouchDelegate* delegate : engine::touches().getClaimants(0)) {
@@ -85,6 +77,7 @@ Session::Session(const Options& options)
 }
 
 Session::~Session() {
+    alarm(0);
     engine::AudioEngine::getInstance().setObserver({});
 }
 
@@ -113,7 +106,7 @@ void Session::launch() {
 
 void Session::runFrame(std::optional<double> seconds) {
     launch();
-    const Watchdog watchdog;
+    armWatchdog();
     finishBackgroundWork();
     advanceClock(seconds.value_or(renderer::getFrameInterval()));
     const bool goesOn = m_device.runFrame();
@@ -124,10 +117,17 @@ void Session::runFrame(std::optional<double> seconds) {
     }
 }
 
+/// Ends the process when the game does not come back for the next frame: a frame, a touch, a key or a new surface that
+/// never returns. A frame waits for other threads twice.
+void Session::armWatchdog() const {
+    const auto longestWork = std::chrono::ceil<std::chrono::seconds>(m_longestBackgroundWork);
+    alarm(static_cast<unsigned>(std::max<std::chrono::seconds::rep>(1, 2 * longestWork.count())));
+}
+
 /// Invocations run here whether or not a worker is still busy, so that the time at which they run does not depend on
 /// it.
 void Session::finishBackgroundWork() {
-    const auto giveUp = std::chrono::steady_clock::now() + kLongestBackgroundWork;
+    const auto giveUp = std::chrono::steady_clock::now() + m_longestBackgroundWork;
     while (true) {
         const bool wasPending = engine::BackgroundWork::isPending();
         zolta::ZTimerManager::getInstance()->runDueInvocations();
@@ -135,7 +135,7 @@ void Session::finishBackgroundWork() {
             return;
         }
         if (std::chrono::steady_clock::now() > giveUp) {
-            throw Mistake("a job of another thread never ends");
+            throw Hang("a job of another thread never ends");
         }
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }

@@ -9,8 +9,10 @@
 #include "tests/support/play/Journal.h"
 #include "tests/support/play/Options.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace engine {
 class GlContext;
@@ -18,7 +20,14 @@ class GlContext;
 
 namespace test::playing {
 
-/// Whatever goes wrong is thrown as a desktop::Mistake, and so is a mistake in the content that a frame meets.
+/// A thread of the game that never finishes its work. Unlike a `desktop::Mistake`, it is a failure under damage too.
+class Hang : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Whatever goes wrong is thrown as a desktop::Mistake, and so is a mistake in the content that a frame meets; a hang
+/// is thrown as a `Hang`.
 class Session {
 public:
     explicit Session(const Options& options);
@@ -57,16 +66,21 @@ public:
     bool takesPictures() const { return m_options.takesPictures; }
     /// Each reply takes up to so many frames longer.
     void setLongestLateness(int frames) { m_longestLateness = frames; }
+    /// In real time: how long another thread may take over what a frame asked of it. The process ends when the game
+    /// has not come back for the next frame in twice that.
+    void setLongestBackgroundWork(std::chrono::milliseconds longest) { m_longestBackgroundWork = longest; }
 
 private:
     desktop::Options makeDeviceOptions() const;
     void createContext();
     void touch(zolta::renderer::TouchPhase phase, engine::Point place);
+    void armWatchdog() const;
     void finishBackgroundWork();
 
     const Options m_options;
     Dice m_dice{m_options.seed};
     int m_longestLateness = 0;
+    std::chrono::milliseconds m_longestBackgroundWork{std::chrono::minutes(1)};
     Journal m_journal;
     TempDir m_dataFolder;
     desktop::Device m_device;
