@@ -20,10 +20,11 @@ void TextureAtlas::updateQuad(const Quad& quad, std::size_t index) {
     }
 }
 
+/// Nothing is reserved: a pooled atlas that is sized generously and filled sparingly would spread the quads of a frame
+/// over many pages, one for each atlas.
 void TextureAtlas::resizeCapacity(std::size_t capacity) {
     m_capacity = capacity;
     m_quads.resize(std::min(m_quads.size(), capacity));
-    m_quads.reserve(capacity);
 }
 
 void TextureAtlas::drawNumberOfQuads(std::size_t count, std::size_t start, const Affine& toWorld) {

@@ -20,6 +20,7 @@ public:
     void updateQuad(const Quad& quad, std::size_t index);
     void removeAllQuads() { m_quads.clear(); }
 
+    /// How many quads it takes before it counts as full. Storage follows the quads themselves.
     std::size_t getCapacity() const { return m_capacity; }
     /// Keeps the quads that fit.
     void resizeCapacity(std::size_t capacity);

@@ -204,13 +204,13 @@ Action* Node::getActionByTag(int tag) const {
 
 void Node::stopAction(Action* action) {
     if (action && m_actionCount > 0) {
-        actions().cancel(this, action);
+        actions().cancel(*this, action);
     }
 }
 
 void Node::stopAllActions() {
     if (m_actionCount > 0) {
-        actions().cancel(this, nullptr);
+        actions().cancel(*this, nullptr);
     }
 }
 

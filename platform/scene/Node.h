@@ -195,6 +195,8 @@ private:
     bool m_paused = true;
     bool m_everScheduled = false;
     int m_actionCount = 0;
+    /// While the node acts, no slot of its actions lies before this one in the action manager.
+    std::size_t m_firstActionSlot = 0;
     int m_z = 0;
     int m_tag = kNoTag;
     Node* m_parent = nullptr;

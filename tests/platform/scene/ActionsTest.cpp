@@ -115,6 +115,28 @@ TEST(Actions, StopComesOnceAfterTheEndAndNeverAfterACancel) {
     EXPECT_EQ(second->getReferenceCount(), 1);
 }
 
+TEST(Actions, ANodeFindsAndStopsItsOwnAfterOthersHaveEnded) {
+    Actor first;
+    Actor second;
+    first.runTaggedAction(1, act::delay(1));
+    second.runTaggedAction(2, act::delay(3));
+    second.runTaggedAction(3, act::delay(3));
+    first.runTaggedAction(2, act::delay(2));
+    tick({0, 1.5F}); // the first action ends, and all after it move up
+    first.runTaggedAction(3, act::delay(1));
+    EXPECT_EQ(first.getActionByTag(1), nullptr);
+    ASSERT_NE(second.getActionByTag(2), nullptr);
+    EXPECT_EQ(second.getActionByTag(2)->getDuration(), 3);
+    EXPECT_EQ(first.getActionByTag(3)->getDuration(), 1);
+    first.stopAllActions();
+    EXPECT_EQ(first.getActionCount(), 0);
+    EXPECT_EQ(second.getActionCount(), 2);
+    second.stopActionByTag(3);
+    EXPECT_EQ(second.getActionByTag(3), nullptr);
+    tick({2});
+    EXPECT_EQ(second.getActionCount(), 0);
+}
+
 TEST(Actions, ACallbackMayStopEverythingAndStartAnew) {
     Actor actor;
     int rounds = 0;
