@@ -270,6 +270,25 @@ TEST_F(Windows, LoadingRunsThreeStepsACheckAndPresentsBehindItsScreen) {
     EXPECT_EQ(loading.getParent(), nullptr);
 }
 
+TEST_F(Windows, CallingOffEveryLoadingDropsItsStepsAndLeaves) {
+    struct Endless : LoadingAction {
+        void synAction() override {}
+        void cancel() override { g_events.emplace_back("called off"); }
+    };
+    const auto own = build<ZLoadingWindow>();
+    for (ZLoadingWindow* loading : {own.get(), ZLoadingWindow::getInstance()}) {
+        loading->pushAction(make<WindowLoadingAction<Window>>(loading));
+        loading->pushAction(make<Endless>());
+        loading->start();
+        play("wait 0.2");
+        ZLoadingWindow::cancelAll();
+        play("wait 2");
+        EXPECT_THAT(takeEvents(), ElementsAre("called off"));
+        EXPECT_EQ(stack(), "city+*");
+        EXPECT_EQ(director().getRunningScene(), &root());
+    }
+}
+
 TEST_F(Windows, LoadingStepsLeaveTheirSheetAndPicturesLoaded) {
     ZThreadTextureCache& pictures = *ZThreadTextureCache::getInstance();
     const auto isCached = [&](std::string_view path) {
