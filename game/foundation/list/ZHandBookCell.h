@@ -44,7 +44,6 @@ public:
     Label* getNameLabel() const { return m_pName; }
     Button* getButton() const { return m_pBtn; }
     Node* getStars() const { return m_pStars; }
-    Node* getCardNode() const { return m_pCardNode; }
     ZRichSprite* getCardIcon() const { return m_pIconCard; }
 
     bool checkTouch(const Touch& touch) override;
