@@ -1,46 +1,39 @@
 /// Decoding pictures is most of what the start and the opening of a window cost, and rows of some PNG filters cost
 /// several times as much to decode as others.
 #include "bench/Bench.h"
+#include "platform/files/FileSystem.h"
+#include "platform/render/ImageCodecs.h"
 #include "tests/support/Paths.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <zlib.h>
 
 namespace {
 
 constexpr std::size_t kSignatureSize = 8;
+constexpr std::size_t kChunkOverhead = 12;
 /// Average and Paeth look at the row above and the pixel before for every byte; None, Sub and Up cost next to nothing.
 constexpr std::uint8_t kFirstSlowFilter = 3;
 
-std::uint32_t wordAt(const std::string& bytes, std::size_t at) {
-    std::uint32_t word = 0;
-    for (std::size_t i = at; i < at + 4; ++i) {
-        word = word << 8 | static_cast<std::uint8_t>(bytes[i]);
-    }
-    return word;
-}
-
 /// How many rows of the PNG file need Average or Paeth to be undone.
 int slowRowsOf(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string png{std::istreambuf_iterator<char>(file), {}};
+    const engine::Bytes png = engine::readFileBytes(path).value_or(engine::Bytes{});
+    const engine::codec::FieldReader file(png);
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::size_t pixelSize = 0;
     std::string compressed;
     for (std::size_t at = kSignatureSize; at + 8 <= png.size();) {
-        const std::size_t size = wordAt(png, at);
-        const std::string type = png.substr(at + 4, 4);
-        if (type == "IHDR") {
-            width = wordAt(png, at + 8);
-            height = wordAt(png, at + 12);
-            pixelSize = png[at + 17] == 6 ? 4 : 3;
-        } else if (type == "IDAT") {
-            compressed += png.substr(at + 8, size);
+        const std::size_t size = file.big(at, 4);
+        if (file.holds(at + 4, "IHDR")) {
+            width = file.big(at + 8, 4);
+            height = file.big(at + 12, 4);
+            pixelSize = file.byte(at + 17) == 6 ? 4 : 3;
+        } else if (file.holds(at + 4, "IDAT")) {
+            compressed.append(reinterpret_cast<const char*>(png.data()) + at + 8, std::min(size, png.size() - at - 8));
         }
-        at += size + 12;
+        at += size + kChunkOverhead;
     }
     const std::size_t rowSize = width * pixelSize + 1;
     std::string rows(rowSize * height, '\0');

@@ -128,10 +128,9 @@ constexpr char kTableEnd = '\x01';
 /// Its texts reach the tables through the tokens that are its keys, so it is the sample's own.
 void installSubstitutions() {
     const std::string name = game::ZLocalString::getLocalPath() + "LocalConfig.plist";
-    const fs::path target = engine::FileUtils::getPackagePath().append(name);
-    std::error_code absent;
-    fs::create_directories(target.parent_path(), absent);
-    fs::copy_file(test::contentDir() / name, target, fs::copy_options::overwrite_existing, absent);
+    if (const std::optional<std::string> text = engine::readFileText(test::contentDir() / name)) {
+        asFile(name, *text);
+    }
 }
 
 const std::vector<std::string>& tableFiles() {

@@ -1,21 +1,19 @@
 // The damaged plays can only fail on a crash or a hang, so nothing else would notice damage that had stopped hurting.
 
 #include "tests/support/play/Damage.h"
+#include "desktop/java/JsonSource.h"
 
 #include <gmock/gmock.h>
-#include <json/json.h>
 
 #include <limits>
 #include <set>
-#include <sstream>
 
 namespace test::playing {
 namespace {
 
 Json::Value parse(const std::string& text) {
-    Json::Value value;
-    std::istringstream stream(text);
-    EXPECT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), stream, &value, nullptr)) << text;
+    Json::Value value = desktop::parseJson(text);
+    EXPECT_FALSE(value.isNull()) << text;
     return value;
 }
 

@@ -95,6 +95,16 @@ void Game::startGame() {
     getGameShowLayer()->addChild(make<ShopWindow>());
 }
 
+/// "passed", the report of the step that failed, or the mistake in the text itself.
+std::string runText(playing::Driver& driver, const std::string& text, const std::string& folder = {}) {
+    try {
+        const auto failure = driver.run(playing::Script::fromText(text, {"shop.play"}, folder).steps);
+        return failure ? failure->report : "passed";
+    } catch (const desktop::Mistake& mistake) {
+        return mistake.what();
+    }
+}
+
 class PlayDriver : public PlayTest {
 protected:
     PlayDriver() {
@@ -223,11 +233,9 @@ TEST_F(PlayDriver, TheDeviceGoesAwayAndLosesItsContext) {
 
 TEST_F(PlayDriver, TheMonkeyFailsWhenNoTouchIsTakenForAMinute) {
     playing::Driver driver({}, "shop");
-    ASSERT_FALSE(driver.run(playing::Script::fromText("until ShopWindow", {"shop.play"}, {}).steps));
+    ASSERT_EQ(runText(driver, "until ShopWindow"), "passed");
     touches().setEnabled(false);
-    const auto failure = driver.run(playing::Script::fromText("monkey 2000", {"shop.play"}, {}).steps);
-    ASSERT_TRUE(failure);
-    EXPECT_THAT(failure->report, HasSubstr("the game has taken no touch for a minute"));
+    EXPECT_THAT(runText(driver, "monkey 2000"), HasSubstr("the game has taken no touch for a minute"));
 }
 
 using PlayDriverThread = PlayDriver;
@@ -248,15 +256,13 @@ TEST_F(PlayDriverThread, AWorkerThatNeverEndsFailsEvenUnderDamage) {
     playing::Options options;
     options.isDamaging = true;
     playing::Driver driver(options, "shop");
-    ASSERT_FALSE(driver.run(playing::Script::fromText("until ShopWindow", {"shop.play"}, {}).steps));
+    ASSERT_EQ(runText(driver, "until ShopWindow"), "passed");
     driver.getSession().setLongestBackgroundWork(std::chrono::milliseconds(50));
     const std::jthread worker([work = std::optional(BackgroundWork())]() mutable {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         work.reset();
     });
-    const auto failure = driver.run(playing::Script::fromText("wait 0.1", {"shop.play"}, {}).steps);
-    ASSERT_TRUE(failure);
-    EXPECT_THAT(failure->report, HasSubstr("a job of another thread never ends"));
+    EXPECT_THAT(runText(driver, "wait 0.1"), HasSubstr("a job of another thread never ends"));
 }
 
 TEST_F(PlayDriver, AFailureSaysWhereAndWhy) {
@@ -264,14 +270,7 @@ TEST_F(PlayDriver, AFailureSaysWhereAndWhy) {
     playing::Options options;
     options.shotFolder = folder.path();
     playing::Driver driver(options, "shop");
-    const auto run = [&](const std::string& text) -> std::string {
-        try {
-            const auto failure = driver.run(playing::Script::fromText(text, {"shop.play"}, folder.path()).steps);
-            return failure ? failure->report : "passed";
-        } catch (const desktop::Mistake& mistake) {
-            return mistake.what();
-        }
-    };
+    const auto run = [&](const std::string& text) { return runText(driver, text, folder.path()); };
     writeFileAtomically(folder.path() / "inner.steps", "wait 0\nexpect visible m_pHint");
     writeFileAtomically(folder.path() / "loop.steps", "include loop.steps");
     const std::pair<const char*, const char*> cases[] = {
@@ -313,10 +312,7 @@ TEST_F(PlayDriver, APictureOrADumpFailsOnATextThatCannotBeRead) {
     playing::Options options;
     options.shotFolder = folder.path();
     playing::Driver driver(options, "shop");
-    const auto run = [&](const std::string& text) {
-        const auto failure = driver.run(playing::Script::fromText(text, {"shop.play"}, folder.path()).steps);
-        return failure ? failure->report : "passed";
-    };
+    const auto run = [&](const std::string& text) { return runText(driver, text, folder.path()); };
     ASSERT_EQ(run("until ShopWindow\ndump"), "passed");
     Label& label = find<Label>("m_pName");
     const struct {

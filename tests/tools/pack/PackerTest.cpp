@@ -1,3 +1,4 @@
+#include "tests/support/FolderContents.h"
 #include "tests/tools/pack/PackFixture.h"
 
 #include <fmt/format.h>
@@ -64,11 +65,8 @@ TEST_F(PackerThreadTest, AMistakeIsReportedOnEveryRunAndStopsNoOtherJob) {
 TEST_F(PackerFileTest, AFileThatCannotBeWrittenLeavesNoDraft) {
     writeFile(content("taken/inside"), "a folder stands where the file should");
     EXPECT_THROW(writeFile(content("taken"), "x"), Mistake);
-    std::vector<Path> left;
-    for (const auto& entry : std::filesystem::directory_iterator(content(""))) {
-        left.push_back(entry.path().filename());
-    }
-    EXPECT_THAT(left, ElementsAre("taken"));
+    EXPECT_EQ(test::contentsOf(content("")),
+              (test::FolderContents{{"taken/inside", "a folder stands where the file should"}}));
 }
 
 TEST_F(TextStepTest, JoinsTheFeaturesAndRefusesASecondTextForAKey) {
