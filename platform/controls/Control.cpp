@@ -1,6 +1,7 @@
 #include "platform/controls/Control.h"
 
 #include "platform/controls/Reach.h"
+#include "platform/core/ContentError.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ void Control::setHandler(ControlEvent event, Handler handler) {
 void Control::sendEvent(ControlEvent event) {
     if (const Handler handler = m_handlers[static_cast<std::size_t>(event)]) {
         const Ref<Control> self = this;
-        handler(this);
+        shielded([&] { handler(this); });
     }
 }
 

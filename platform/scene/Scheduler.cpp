@@ -1,5 +1,6 @@
 #include "platform/scene/Scheduler.h"
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Singleton.h"
 #include "platform/scene/Node.h"
 
@@ -111,11 +112,13 @@ void Scheduler::run(Entries& entries, std::size_t count, float dt) {
             entries[i] = nullptr;
         }
         const auto guard = keepAlive(entry->target);
-        if (entry->updated) {
-            entry->updated->update(dt);
-        } else {
-            entry->call();
-        }
+        shielded([&] {
+            if (entry->updated) {
+                entry->updated->update(dt);
+            } else {
+                entry->call();
+            }
+        });
     }
     std::erase(entries, nullptr);
 }
@@ -127,7 +130,7 @@ void Scheduler::runPosted() {
         due.swap(m_posted);
     }
     for (const auto& work : due) {
-        work();
+        shielded(work);
     }
 }
 
