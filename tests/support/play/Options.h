@@ -20,6 +20,8 @@ struct Options {
     bool takesPictures = true;
     bool isDamaging = false;
     bool isVerbose = false;
+    /// Where to write the registered classes that came on screen; empty for nowhere.
+    std::string shownClassesFile;
 
     void addFlagsTo(CLI::App& app);
     /// Applies the words of a script's `flags` lines. Throws desktop::Mistake.
