@@ -2,6 +2,7 @@
 
 #include "Classes/update/CheckUrl.h"
 #include "Classes/update/DownloadList.h"
+#include "Classes/update/Leftovers.h"
 #include "Classes/update/TriVersion.h"
 #include "Classes/update/UpdateHelpers.h"
 #include "platform/core/BackgroundWork.h"
@@ -47,6 +48,8 @@ UpdateManager* UpdateManager::sharedInstance() {
 }
 
 UpdateManagerImp::UpdateManagerImp(engine::HttpTimeouts timeouts) : m_timeouts(timeouts) {
+    // No check of this run has started yet, so whatever a check left unfinished is of a run that was killed.
+    removeLeftovers(Helper_getPathForName(""));
     loadLocal();
 }
 

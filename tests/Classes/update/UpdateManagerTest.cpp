@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <random>
 #include <sys/resource.h>
 
 namespace zolta {
@@ -177,6 +178,48 @@ TEST_F(UpdateManagerThread, AListThatCannotBeSavedStillServesThisRun) {
     fs::create_directory(Helper_getPathForName("local_filelist.hum"));
     EXPECT_EQ(update({"1.1.0", {{"/a", {{"a", "A"}}}}}), kDone);
     EXPECT_EQ(contentOf("a"), "A");
+}
+
+TEST_F(UpdateManagerThread, WhatKilledChecksLeftIsRemovedAtTheNextStartAndNothingElse) {
+    const UpdateServer::Release installed{"1.1.0", {{"/a", {{"used", "old"}}}}};
+    ASSERT_EQ(update(installed), kDone);
+    const std::string root = Helper_getPathForName("");
+    for (const char* foreign : {"12-notes", "local_filelist.hum.bak", "EK/part-1-2"}) {
+        engine::writeFileAtomically(root + foreign, "kept");
+    }
+    const test::FolderContents before = disk();
+
+    const auto isDownloading = [&] {
+        for (const auto& entry : fs::directory_iterator(root)) {
+            if (entry.path().extension() == ".zip" && entry.file_size() > (1U << 19)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto downloadAndDie = [&] {
+        engine::setLogSink([](engine::Severity, std::string_view) {});
+        UpdateManagerImp doomed;
+        start(doomed, m_server.checkUrl());
+        if (test::eventually(isDownloading)) {
+            ::kill(::getpid(), SIGKILL);
+        }
+    };
+    std::string big(2U << 20, '\0');
+    std::generate(big.begin(), big.end(), std::mt19937(7));
+    for (int kill = 0; kill < 3; ++kill) {
+        m_server.publish({"1.2.0", {{"/big.zip", {{"big", big}}}}});
+        m_server.setDelivery("/big.zip", Delivery::Held);
+        ASSERT_EXIT(downloadAndDie(), testing::KilledBySignal(SIGKILL), "");
+        m_server.release();
+    }
+    // Each start removes the partial archive of the kill before; a kill between staging and committing leaves this.
+    engine::writeFileAtomically(fs::path(m_manager.pathForName("used")).replace_filename(".part-999-1"), "staged");
+    ASSERT_EQ(disk().size(), before.size() + 2) << "the last partial archive and the staged file";
+
+    UpdateManagerImp restarted;
+    EXPECT_EQ(zolta::update(restarted, m_server, installed), kDone);
+    EXPECT_EQ(disk(), before);
 }
 
 TEST(CheckUrl, ScramblesAndEncodesTheQueryIfItFits) {
