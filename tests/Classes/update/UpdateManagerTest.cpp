@@ -1,4 +1,5 @@
 #include "Classes/update/CheckUrl.h"
+#include "Classes/update/HTTPDownload.h"
 #include "Classes/update/Installer.h"
 #include "Classes/update/UpdateHelpers.h"
 #include "Classes/update/UpdateManagerImp.h"
@@ -220,6 +221,46 @@ TEST_F(UpdateManagerThread, WhatKilledChecksLeftIsRemovedAtTheNextStartAndNothin
     UpdateManagerImp restarted;
     EXPECT_EQ(zolta::update(restarted, m_server, installed), kDone);
     EXPECT_EQ(disk(), before);
+}
+
+TEST_F(UpdateManagerThread, RefusesAListBeyondItsBoundsAndKeepsTheOneItHas) {
+    UpdateServer::Release release{"1.1.0", {{"/a", {{"a", "A"}}}, {"/b", {{"b", "B"}}}}};
+    ASSERT_EQ(update(release), kDone);
+    release.version = "1.2.0";
+    release.packages[1].files[0].content = "C";
+    m_server.publish(release);
+    const TemporaryFile list(HTTPDownload::sync_downloadFromUrl(m_server.checkUrl()));
+    const auto listBytes = static_cast<int>(fs::file_size(list.getPath()));
+    const test::FolderContents before = disk();
+
+    auto& settings = engine::Configuration::getInstance();
+    // Two files and their two addresses.
+    const std::tuple<int, int, UM_ERROR> cases[] = {
+        {listBytes - 1, 4, UM_ERROR::BadList},
+        {listBytes, 3, UM_ERROR::BadList},
+        {listBytes, 4, UM_ERROR::None},
+    };
+    for (const auto& [bytes, entries, error] : cases) {
+        settings.set("update.maxListBytes", std::to_string(bytes));
+        settings.set("update.maxListEntries", std::to_string(entries));
+        EXPECT_EQ(update(release).second, error) << bytes << " bytes, " << entries << " entries";
+        if (error != UM_ERROR::None) {
+            EXPECT_EQ(disk(), before);
+            EXPECT_EQ(m_manager.currentVersion(), "1.1.0");
+        }
+    }
+    EXPECT_EQ(contentOf("b"), "C");
+
+    // A local list beyond the bounds, as an older build may have saved, is refused at the start.
+    const auto localBytes = static_cast<int>(fs::file_size(Helper_getPathForName("local_filelist.hum")));
+    for (const auto& [bytes, entries, isKept] :
+         {std::tuple{localBytes, 2, true}, {localBytes - 1, 2, false}, {localBytes, 1, false}}) {
+        settings.set("update.maxListBytes", std::to_string(bytes));
+        settings.set("update.maxListEntries", std::to_string(entries));
+        const UpdateManagerImp restarted;
+        EXPECT_EQ(zolta::contentOf(restarted, "b"), isKept ? "C" : "(none)") << bytes << " bytes, " << entries;
+    }
+    settings.clear();
 }
 
 TEST(CheckUrl, ScramblesAndEncodesTheQueryIfItFits) {
