@@ -163,13 +163,15 @@ void UpdateManagerImp::loadLocal() {
     local.setRootPath(Helper_getPathForName(""));
     checkBundleVersion(local);
     setLocalList(local);
-    m_settled =
-        std::async(std::launch::async, [this, local = std::move(local), work = engine::BackgroundWork()]() mutable {
-            // No check of this run has started yet, so what a check left unfinished is of a run that ended.
-            removeLeftovers(local.getRootPath());
-            local.validation();
-            setLocalList(std::move(local));
-        }).share();
+    // The future keeps the function, so the mark of pending work must end with the work itself.
+    auto work = std::make_unique<engine::BackgroundWork>();
+    m_settled = std::async(std::launch::async, [this, local = std::move(local), work = std::move(work)]() mutable {
+                    // No check of this run has started yet, so what a check left unfinished is of a run that ended.
+                    removeLeftovers(local.getRootPath());
+                    local.validation();
+                    setLocalList(std::move(local));
+                    work.reset();
+                }).share();
 }
 
 std::shared_ptr<const FileList> UpdateManagerImp::getLocalList() const {
