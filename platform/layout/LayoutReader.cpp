@@ -116,6 +116,15 @@ Ref<Node> LayoutReader::build(const LayoutNode& description, Node* parent, Size 
     Ref<Node> node = loader->createNode(context);
     node->setName(description.memberName);
     loader->applyProperties(*node, description, context);
+    if (!isWithinTextureSide(node->getPosition()) || !isWithinTextureSide(node->getContentSize()) ||
+        !isWithinTextureSide(Point{node->getScaleX(), node->getScaleY()})) {
+        reportContentMistake("{}: the {} \"{}\" lies beyond any screen; it is left empty", m_name,
+                             description.className, description.memberName);
+        node->setContentSize({});
+        node->setPosition({});
+        node->setScale(1);
+        node->setVisible(false);
+    }
     if (parent) {
         parent->addChild(node);
     }

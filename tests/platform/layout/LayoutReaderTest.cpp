@@ -241,6 +241,18 @@ TEST_F(LayoutReaderTest, AnOwnerGetsAnErrorThatNamesWhatItLacks) {
     EXPECT_TRUE(label);
 }
 
+TEST_F(LayoutReaderTest, ANodeBeyondAnyScreenIsLeftEmptyWithAMistake) {
+    const Ref<Node> root = read(R"(<sprite frame="a.png" at="20000,0"/><node size="10,100000"/>
+        <sprite frame="a.png" scale="20000"/><node at="16384,-16384" size="5,5"/>)");
+    for (const int child : {0, 1, 2}) {
+        EXPECT_FALSE(root->childAt(child)->isVisible()) << child;
+        EXPECT_EQ(root->childAt(child)->getContentSize(), Size{}) << child;
+    }
+    EXPECT_TRUE(root->childAt(3)->isVisible());
+    EXPECT_THAT(mistakes(), testing::ElementsAre(HasSubstr("Sprite"), HasSubstr("Node"), HasSubstr("Sprite")));
+    EXPECT_THAT(mistakes(), testing::Each(HasSubstr("lies beyond any screen")));
+}
+
 TEST_F(LayoutReaderTest, CallbacksKeepTheirOwnerAliveAndEndWithIt) {
     const Weak<Window> weak = window.get();
     Node* sender = nullptr;
