@@ -181,15 +181,28 @@ TEST_F(UpdateManagerThread, AListThatCannotBeSavedStillServesThisRun) {
     EXPECT_EQ(contentOf("a"), "A");
 }
 
-TEST_F(UpdateManagerThread, WhatKilledChecksLeftIsRemovedAtTheNextStartAndNothingElse) {
+// Each kill comes from a child process. The sanitizers do not let a process that runs threads fork one, so every
+// server and manager of the parent is gone before each fork.
+TEST(UpdateRestartThread, WhatKilledChecksLeftIsRemovedAtTheNextStartAndNothingElse) {
+    const test::TempRoots roots;
+    const Bundle bundle;
+    const auto disk = [] { return test::contentsOf(engine::FileUtils::getWritablePath() + ".."); };
     const UpdateServer::Release installed{"1.1.0", {{"/a", {{"used", "old"}}}}};
-    ASSERT_EQ(update(installed), kDone);
+    std::string used;
+    {
+        UpdateServer server;
+        UpdateManagerImp manager;
+        ASSERT_EQ(update(manager, server, installed), kDone);
+        used = manager.pathForName("used");
+    }
     const std::string root = Helper_getPathForName("");
     for (const char* foreign : {"12-notes", "local_filelist.hum.bak", "EK/part-1-2"}) {
         engine::writeFileAtomically(root + foreign, "kept");
     }
     const test::FolderContents before = disk();
 
+    std::string big(2U << 20, '\0');
+    std::generate(big.begin(), big.end(), std::mt19937(7));
     const auto isDownloading = [&] {
         for (const auto& entry : fs::directory_iterator(root)) {
             if (entry.path().extension() == ".zip" && entry.file_size() > (1U << 19)) {
@@ -200,26 +213,25 @@ TEST_F(UpdateManagerThread, WhatKilledChecksLeftIsRemovedAtTheNextStartAndNothin
     };
     const auto downloadAndDie = [&] {
         engine::setLogSink([](engine::Severity, std::string_view) {});
+        UpdateServer server;
+        server.publish({"1.2.0", {{"/big.zip", {{"big", big}}}}});
+        server.setDelivery("/big.zip", Delivery::Held);
         UpdateManagerImp doomed;
-        start(doomed, m_server.checkUrl());
+        start(doomed, server.checkUrl());
         if (test::eventually(isDownloading)) {
             ::kill(::getpid(), SIGKILL);
         }
     };
-    std::string big(2U << 20, '\0');
-    std::generate(big.begin(), big.end(), std::mt19937(7));
     for (int kill = 0; kill < 3; ++kill) {
-        m_server.publish({"1.2.0", {{"/big.zip", {{"big", big}}}}});
-        m_server.setDelivery("/big.zip", Delivery::Held);
         ASSERT_EXIT(downloadAndDie(), testing::KilledBySignal(SIGKILL), "");
-        m_server.release();
     }
     // Each start removes the partial archive of the kill before; a kill between staging and committing leaves this.
-    engine::writeFileAtomically(fs::path(m_manager.pathForName("used")).replace_filename(".part-999-1"), "staged");
+    engine::writeFileAtomically(fs::path(used).replace_filename(".part-999-1"), "staged");
     ASSERT_EQ(disk().size(), before.size() + 2) << "the last partial archive and the staged file";
 
+    UpdateServer server;
     UpdateManagerImp restarted;
-    EXPECT_EQ(zolta::update(restarted, m_server, installed), kDone);
+    EXPECT_EQ(update(restarted, server, installed), kDone);
     EXPECT_EQ(disk(), before);
 }
 
