@@ -1,5 +1,6 @@
 #include "game/foundation/window/Build.h"
 #include "platform/core/ClassName.h"
+#include "platform/layout/LayoutOwner.h"
 #include "platform/layout/LayoutReader.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/LogCapture.h"
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -73,11 +75,12 @@ TEST_F(BrokenLayout, AWindowOrCellThatCannotBeBuiltIsLeftOutAndThePlayerStaysWhe
     }
 }
 
-// Every layout that a registered class reads is cut in half in turn, and the class built again: it gives up with a
+// Every packed layout is cut in half in turn, and each registered class that reads it built again: it gives up with a
 // line that names the layout, or goes on without what it lacks (or has no need to read it again), but never crashes.
 TEST_F(BrokenLayout, EveryClassSurvivesEachOfItsLayoutsCutInHalf) {
     int cuts = 0;
     int givenUp = 0;
+    std::set<std::string> swept;
     for (const auto& registered : game::registeredClasses()) {
         const std::string& name = engine::classNameOf(*registered.type);
         engine::LayoutReader::purgeCache();
@@ -93,8 +96,23 @@ TEST_F(BrokenLayout, EveryClassSurvivesEachOfItsLayoutsCutInHalf) {
                 ++givenUp;
             }
             write(file, whole);
+            swept.insert(file);
             ++cuts;
         }
+    }
+    // The layouts that no class reads here, as one that shows a defeat, are cut and read by an owner of their own.
+    for (const auto& entry : fs::directory_iterator(layoutFile("Any").parent_path())) {
+        if (swept.contains(entry.path().string())) {
+            continue;
+        }
+        const std::string whole = read(entry.path());
+        write(entry.path(), std::string_view(whole).substr(0, whole.size() / 2));
+        struct Owner : engine::Node, engine::LayoutOwner {};
+        const auto owner = engine::make<Owner>();
+        EXPECT_THROW(engine::LayoutReader(owner.get()).read(entry.path().string(), {480, 320}), engine::ContentError)
+            << entry.path().filename();
+        write(entry.path(), whole);
+        ++cuts;
     }
     EXPECT_GT(cuts, static_cast<int>(game::registeredClasses().size()));
     EXPECT_GE(givenUp, static_cast<int>(game::registeredClasses().size()));
