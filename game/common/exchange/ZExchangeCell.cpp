@@ -41,7 +41,6 @@ ZExchangeCell::ZExchangeCell(std::string_view layout) {
     bind("m_pRace", m_pRace);
     bind("m_pStone", m_pStone);
     bind("m_pRaceBg", m_pRaceBg);
-    on("onBtnClick", &ZExchangeCell::onBtnClick);
     if (!layout.empty()) {
         load(layout);
     }
