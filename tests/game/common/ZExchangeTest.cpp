@@ -21,7 +21,7 @@ std::vector<int> idsAfter(const std::string& list) {
 
 } // namespace
 
-TEST(TempleExchange, ReadsWholeTriplesAndForgetsTheOldList) {
+TEST(TempleExchangeList, ReadsWholeTriplesAndForgetsTheOldList) {
     const test::SampleTables tables;
     ZExchange exchange;
     exchange.parseInfo(test::json("[1004, 21, 30, 45, 22, 5, 7]"));
@@ -36,7 +36,7 @@ TEST(TempleExchange, ReadsWholeTriplesAndForgetsTheOldList) {
     EXPECT_EQ(exchange.find(1004), nullptr);
 }
 
-TEST(TempleExchange, OrdersMagicsOfAFamilyByRaceAndAllElseById) {
+TEST(TempleExchangeList, OrdersMagicsOfAFamilyByRaceAndAllElseById) {
     const test::SampleTables tables;
     // 9401 is of race 2 and 9402 of race 1; 9105 and 9250 have no magic, and fragments lie beyond every magic.
     EXPECT_EQ(idsAfter("[9401, 21, 10, 1004, 21, 10, 9402, 21, 90, 45, 22, 1]"),
