@@ -1,4 +1,4 @@
-#include "game/foundation/widgets/TableLoaders.h"
+#include "game/foundation/list/TableLoaders.h"
 
 #include "game/foundation/list/ZTableView.h"
 #include "platform/layout/LayoutOwner.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/loading/PopLayer.h"
+#include "game/foundation/window/PopLayer.h"
 
 #include "platform/render/FadeScene.h"
 #include "platform/scene/Director.h"
