@@ -7,6 +7,7 @@
 #include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/window/Build.h"
 #include "game/modes/campaign/ZChapterSelectWinodw.h"
+#include "game/modes/ghost/ZGhostListWindow.h"
 #include "game/screens/NotAvailable.h"
 
 namespace game::screens {
@@ -58,7 +59,8 @@ bool open(Screen screen) {
     case Screen::BossInvasion:
         return missing("The boss invasion");
     case Screen::GhostHunt:
-        return missing("The ghost hunt");
+        present<ZGhostListWindow>();
+        return true;
     case Screen::LineFriends:
         return missing("The messenger friend window");
     case Screen::PlayerInfo:

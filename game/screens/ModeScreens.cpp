@@ -1,10 +1,10 @@
 #include "game/foundation/Screens.h"
-#include "game/screens/NotAvailable.h"
+#include "game/modes/ghost/ZGhostMeetWindow.h"
 
 namespace game::screens {
 
-void openGhostMeet(Object*) {
-    notAvailable("The ghost meeting");
+void openGhostMeet(Object* ghost) {
+    present<ZGhostMeetWindow>()->initWithData(ghost);
 }
 
 } // namespace game::screens
