@@ -12,8 +12,8 @@ namespace game {
 namespace {
 
 template <class Type>
-ActionId offsetBy(ActionId first, Type type) {
-    return static_cast<ActionId>(toInt(first) + static_cast<int>(type));
+ActionCode offsetBy(ActionId first, Type type) {
+    return ActionCode(toInt(first) + static_cast<int>(type));
 }
 
 /// The element of a list that is in the order of the type's values, or an empty one beyond it.
@@ -23,7 +23,7 @@ Value select(Type type, std::initializer_list<Value> values, Type first = {}) {
     return index < values.size() ? values.begin()[index] : Value{};
 }
 
-ActionId actionOf(ZBuyType type) {
+ActionCode actionOf(ZBuyType type) {
     if (type == ZBuyType::AddMoney) {
         return ActionId::AddMoney;
     }

@@ -28,11 +28,11 @@ void ZDataCenter::post(ZDataRequest* request) {
                                              request, request->isIgnoreDuplicaiton(), 0, NetMode::Socket);
 }
 
-void ZDataCenter::post(ActionId action, const Params& params) {
+void ZDataCenter::post(ActionCode action, const Params& params) {
     post(make<ZDataRequest>(action, params));
 }
 
-void ZDataCenter::postQuietly(ActionId action, const Params& params) {
+void ZDataCenter::postQuietly(ActionCode action, const Params& params) {
     post(make<ZDataRequest>(action, params, false, false));
 }
 

@@ -9,10 +9,10 @@
 
 namespace game {
 
-ZDataRequest::ZDataRequest(ActionId action, const Params& params, bool needStartAIV, bool needShowError)
+ZDataRequest::ZDataRequest(ActionCode action, const Params& params, bool needStartAIV, bool needShowError)
     : m_action(action), m_params(params), m_needStartAIV(needStartAIV), m_needShowError(needShowError) {}
 
-ZDataRequest* ZDataRequest::create(ActionId action, const Params& params, bool needStartAIV, bool needShowError) {
+ZDataRequest* ZDataRequest::create(ActionCode action, const Params& params, bool needStartAIV, bool needShowError) {
     return engine::create<ZDataRequest>(action, params, needStartAIV, needShowError);
 }
 

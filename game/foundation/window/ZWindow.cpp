@@ -62,7 +62,7 @@ void ZWindow::post(Ref<ZDataRequest> request) {
     ZDataCenter::post(request);
 }
 
-void ZWindow::post(ActionId action, const Params& params) {
+void ZWindow::post(ActionCode action, const Params& params) {
     post(ZDataRequest::create(action, params, true, true));
 }
 

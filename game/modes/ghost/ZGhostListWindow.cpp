@@ -2,11 +2,13 @@
 
 #include "game/battle/playback/ZBattleController.h"
 #include "game/common/cooldown/CooldownArea.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/model/ZGameTime.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/modes/ghost/GhostActions.h"
 #include "game/modes/ghost/ZGhostTaskWindow.h"
 #include "platform/controls/Button.h"
 #include "platform/text/Label.h"
@@ -17,6 +19,7 @@ namespace game {
 namespace {
 
 const Registered<ZGhostListWindow> kRegistered;
+const screens::Opens<ZGhostListWindow> kOpens(screens::Screen::GhostHunt);
 
 constexpr std::string_view kRefresh = "refresh";
 constexpr std::string_view kRedraw = "redraw";
@@ -47,12 +50,12 @@ ZGhostListWindow::ZGhostListWindow() {
     on("onResetClick", &ZGhostListWindow::onResetClick);
     on("onOfferListClick", &ZGhostListWindow::onOfferListClick);
     load("GhostList.ccbi", {ghost::kSheet, ghost::kLadderSheet});
-    for (const ActionId action :
-         {ActionId::GhostList, ActionId::GhostClearCooldown, ActionId::GhostResetLevel, ActionId::GhostCooldownPrice}) {
+    for (const GhostAction action :
+         {GhostAction::List, GhostAction::ClearCooldown, GhostAction::ResetLevel, GhostAction::CooldownPrice}) {
         onSuccess(action, &ZGhostListWindow::notifyGhostListMsg);
     }
-    onSuccess(ActionId::GhostFight, &ZGhostListWindow::notifyArrsetMsg);
-    onSuccess(ActionId::GhostArrest, &ZGhostListWindow::notifyArrsetMsg);
+    onSuccess(GhostAction::Fight, &ZGhostListWindow::notifyArrsetMsg);
+    onSuccess(GhostAction::Arrest, &ZGhostListWindow::notifyArrsetMsg);
 }
 
 void ZGhostListWindow::init() {
@@ -64,7 +67,7 @@ void ZGhostListWindow::init() {
 }
 
 void ZGhostListWindow::onPresented() {
-    post(ZDataRequest::create(ActionId::GhostList, {}, false, false));
+    post(ZDataRequest::create(GhostAction::List, {}, false, false));
 }
 
 void ZGhostListWindow::onEnterTransitionDidFinish() {
@@ -99,11 +102,11 @@ void ZGhostListWindow::notifyGhostListMsg(const Reply& reply) {
     if (list || info) {
         resetUI();
     }
-    if (reply.getCommondID() == ActionId::GhostResetLevel) {
+    if (reply.getCommondID() == GhostAction::ResetLevel) {
         ZMessageBox::show(text("ZGHO_RESET_SUCCESS"));
-    } else if (reply.getCommondID() == ActionId::GhostCooldownPrice) {
+    } else if (reply.getCommondID() == GhostAction::CooldownPrice) {
         ZMessageBox::confirm(this, text("ZGHO_CLR_CD_COST_TIP", reply["Gold"].asInt()), text("ZGHO_ARREST"),
-                             [] { post(ActionId::GhostClearCooldown); });
+                             [] { post(GhostAction::ClearCooldown); });
     }
 }
 
@@ -123,7 +126,7 @@ void ZGhostListWindow::onArrestClick(Node* sender) {
     playButtonSound();
     const bool paysGold = sender->getTag() == kPayGold;
     if (!paysGold && !ZGameTime::hasReachTime(m_myInfo.battleTime)) {
-        post(ActionId::GhostCooldownPrice);
+        post(GhostAction::CooldownPrice);
         return;
     }
     if (m_selected < 0 || m_selected >= std::ssize(m_ghosts) ||
@@ -135,15 +138,15 @@ void ZGhostListWindow::onArrestClick(Node* sender) {
     const Params params{{"TID", selected.thiefId}};
     if (paysGold) {
         ZMessageBox::confirm(this, text("ZGHO_ZK_COST_GOLD", selected.gold), text("ZGHO_ARREST"),
-                             [params] { post(ActionId::GhostArrest, params); });
+                             [params] { post(GhostAction::Arrest, params); });
     } else {
-        post(ActionId::GhostFight, params);
+        post(GhostAction::Fight, params);
     }
 }
 
 void ZGhostListWindow::notifyArrsetMsg(const Reply& reply) {
     _tGhostInfo* ghost = findGhost(reply.getParam()["TID"].asInt());
-    if (reply.getCommondID() == ActionId::GhostFight) {
+    if (reply.getCommondID() == GhostAction::Fight) {
         ZBattleController::getInstance()->startBattle(reply.getResult(), false);
     } else if (ghost) {
         ZGhostMeetWindow::PlayZhKArrestAnima(this, ghost->avatar);
@@ -163,7 +166,7 @@ void ZGhostListWindow::onResetClick() {
     }
     playButtonSound();
     ZMessageBox::confirm(this, text("ZGHO_RESET_COST_TIP", m_myInfo.level / 2, m_myInfo.resetGold), text("ZGHO_ARREST"),
-                         [] { post(ActionId::GhostResetLevel); });
+                         [] { post(GhostAction::ResetLevel); });
 }
 
 void ZGhostListWindow::onOfferListClick() {

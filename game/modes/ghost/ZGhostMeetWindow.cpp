@@ -4,12 +4,14 @@
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/battle/playback/ZBattleController.h"
 #include "game/common/cooldown/CooldownArea.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/list/ZHandBookCell.h"
 #include "game/foundation/model/ZGameTime.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
+#include "game/modes/ghost/GhostActions.h"
 #include "game/modes/ghost/ZGhostCell.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/Button.h"
@@ -57,6 +59,8 @@ std::string starText(int index) {
 namespace {
 
 const Registered<ZGhostMeetWindow> kRegistered;
+const screens::Provider kOpensMeeting(screens::openGhostMeet,
+                                      [](Object* ghost) { present<ZGhostMeetWindow>()->initWithData(ghost); });
 
 constexpr float kRewardShift = 18;
 constexpr int kMeetGuide = 217;
@@ -139,8 +143,8 @@ ZGhostMeetWindow::ZGhostMeetWindow() {
     // The button that would call this is never shown.
     on("onAddFriendClick", [] {});
     load("GhostMeet.ccbi", {ghost::kSheet, ghost::kLadderSheet});
-    for (const ActionId action :
-         {ActionId::GhostFight, ActionId::GhostArrest, ActionId::GhostClearCooldown, ActionId::GhostCooldownPrice}) {
+    for (const GhostAction action :
+         {GhostAction::Fight, GhostAction::Arrest, GhostAction::ClearCooldown, GhostAction::CooldownPrice}) {
         onSuccess(action, &ZGhostMeetWindow::notifyArrsetMsg);
     }
 }
@@ -185,12 +189,12 @@ void ZGhostMeetWindow::onArrestClick(Node* sender) {
     }
     if (sender->getTag() == 0) {
         ZMessageBox::confirm(this, text("ZGHO_ZK_COST_GOLD", m_ghost.gold), text("ZGHO_ARREST"), [this] {
-            post(ActionId::GhostArrest, {{"TID", m_ghost.thiefId}});
+            post(GhostAction::Arrest, {{"TID", m_ghost.thiefId}});
         });
     } else if (ZGameTime::hasReachTime(m_myInfo.battleTime)) {
-        post(ActionId::GhostFight, {{"TID", m_ghost.thiefId}});
+        post(GhostAction::Fight, {{"TID", m_ghost.thiefId}});
     } else {
-        post(ActionId::GhostCooldownPrice);
+        post(GhostAction::CooldownPrice);
     }
 }
 
@@ -199,20 +203,20 @@ void ZGhostMeetWindow::onProcessLater() {
 }
 
 void ZGhostMeetWindow::notifyArrsetMsg(const Reply& reply) {
-    switch (reply.getCommondID()) {
-    case ActionId::GhostCooldownPrice:
+    switch (static_cast<GhostAction>(reply.getCommondID().id())) {
+    case GhostAction::CooldownPrice:
         ZMessageBox::confirm(this, text("ZGHO_CLR_CD_COST_TIP", reply["Gold"].asInt()), text("ZGHO_ARREST"),
-                             [] { post(ActionId::GhostClearCooldown); });
+                             [] { post(GhostAction::ClearCooldown); });
         break;
-    case ActionId::GhostClearCooldown:
+    case GhostAction::ClearCooldown:
         initWithData(reply.getResult());
         break;
-    case ActionId::GhostArrest:
+    case GhostAction::Arrest:
         initWithData(reply.getResult());
         PlayZhKArrestAnima(this, m_ghost.avatar);
         break;
-    case ActionId::GhostFight:
-        stopObserving(ActionId::GhostFight);
+    case GhostAction::Fight:
+        stopObserving(GhostAction::Fight);
         dismissLater(false, kDismissDelay);
         ZBattleController::getInstance()->startBattle(reply.getResult(), false);
         break;

@@ -11,6 +11,7 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
+#include "game/modes/ghost/GhostActions.h"
 #include "game/modes/ghost/ZGhostMeetWindow.h"
 #include "platform/controls/Button.h"
 #include "platform/text/Label.h"
@@ -102,7 +103,7 @@ void ZGhostTaskCell::showReward(const _tGhostTask& task) {
 
 void ZGhostTaskCell::onGetRewardClick() {
     if (m_task) {
-        ZWindow::post(ActionId::GhostCollectTask, {{"TaskID", m_task->taskId}});
+        ZWindow::post(GhostAction::CollectTask, {{"TaskID", m_task->taskId}});
     }
 }
 
@@ -119,14 +120,14 @@ ZGhostTaskWindow::ZGhostTaskWindow() {
     load("GhostTask.ccbi");
     m_tasks.setCellSize({m_tasks.getTable()->getViewSize().width / kColumns, kRowHeight});
     m_tasks.getTable()->setTouchEnabled(false);
-    for (const ActionId action : {ActionId::GhostListTasks, ActionId::GhostCollectTask, ActionId::GhostRenewTasks}) {
+    for (const GhostAction action : {GhostAction::ListTasks, GhostAction::CollectTask, GhostAction::RenewTasks}) {
         onSuccess(action, &ZGhostTaskWindow::notifyTaskMsg);
     }
     m_pResetText->setString("");
 }
 
 void ZGhostTaskWindow::onPresented() {
-    post(ActionId::GhostListTasks);
+    post(GhostAction::ListTasks);
 }
 
 void ZGhostTaskWindow::notifyTaskMsg(const Reply& reply) {
@@ -170,7 +171,7 @@ void ZGhostTaskWindow::resetUI() {
 void ZGhostTaskWindow::onResetClick() {
     playButtonSound();
     if (ZGameTime::hasReachTime(m_resetTime)) {
-        post(ActionId::GhostRenewTasks);
+        post(GhostAction::RenewTasks);
     } else {
         ZMessageBox::show(text("ZGHO_RESET_NCD"));
     }
