@@ -99,6 +99,7 @@ enum class Screen {
     Colosseum,
     BossInvasion,
     GhostHunt,
+    ThreeRealmContest, ///< The weekly battle menu's right button.
 
     // Shop and events
     Fragments, ///< The exchange window, at the card fragments.
