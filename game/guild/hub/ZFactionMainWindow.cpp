@@ -126,10 +126,10 @@ void ZFactionMainWindow::init() {
     m_pAskMark->getParent()->setVisible(false);
 
     // The strip shows the notice that the status holds now: on the first visit after the start, none yet.
-    m_pNotifScroll->setContainer(make<Node>());
-    m_pNotifScroll->setTouchEnabled(false);
     Ref<Label> strip = m_pNotifLabel;
     strip->removeFromParent();
+    m_pNotifScroll->setContainer(make<Node>());
+    m_pNotifScroll->setTouchEnabled(false);
     strip->setPosition({m_pNotifScroll->getViewSize().width, strip->getPosition().y});
     m_pNotifScroll->getContainer()->addChild(strip);
     strip->setString(ZFactionHelper::replaceln(ZFaction::getFcInfo()->notice));
