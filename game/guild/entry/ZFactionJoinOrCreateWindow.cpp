@@ -162,11 +162,7 @@ void ZFactionJoinOrCreateWindow::resetUI(bool keep) {
     if (m_tab == kCreate && !m_pCreateNode) {
         loadCreateForm();
     }
-    m_pJoinNode->setVisible(m_tab != kCreate);
-    m_joinRows.getTable()->setVisible(m_tab == kJoin);
-    m_findRows.getTable()->setVisible(m_tab == kFind);
-    m_pFindNode->setVisible(m_tab == kFind);
-    m_pSearchBox->setVisible(m_tab == kFind);
+    showTabNodes();
     Rows& rows = m_tab == kJoin ? m_joinRows : m_findRows;
     m_pTable = rows.getTable();
 
@@ -174,11 +170,25 @@ void ZFactionJoinOrCreateWindow::resetUI(bool keep) {
         m_pJoinCD->runAction(ZServerTimer::create(m_applyEnd, text("ZMP_APPLY_CD_TIMER"), ZTimerType::Clock));
         rows.show(m_showsSearch ? m_searchList : m_pageList, !keep);
     }
+}
+
+void ZFactionJoinOrCreateWindow::showTabNodes() {
+    m_pJoinNode->setVisible(m_tab != kCreate);
+    m_joinRows.getTable()->setVisible(m_tab == kJoin);
+    m_findRows.getTable()->setVisible(m_tab == kFind);
+    m_pFindNode->setVisible(m_tab == kFind);
+    m_pSearchBox->setVisible(m_tab == kFind);
     if (m_pCreateNode) {
         for (Node* node : {m_pCreateNode, static_cast<Node*>(m_pName), static_cast<Node*>(m_pSlog)}) {
             node->setVisible(m_tab == kCreate);
         }
     }
+}
+
+void ZFactionJoinOrCreateWindow::onEnterForeground() {
+    ZWindow::onEnterForeground();
+    // Coming back shows every edit box; those of the other tabs hide again.
+    showTabNodes();
 }
 
 void ZFactionJoinOrCreateWindow::onSelectIconById(int id) {

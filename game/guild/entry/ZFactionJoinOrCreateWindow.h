@@ -31,12 +31,14 @@ public:
     int getApplyCooldownEnd() const { return m_applyEnd; }
 
     void onSelectIconById(int id) override;
+    void onEnterForeground() override;
     /// `keep` keeps the list where it is scrolled to.
     void resetUI(bool keep);
 
 private:
     void requestPage(int page);
     void loadCreateForm();
+    void showTabNodes();
     void showList(DataView reply, bool isSearch);
     void markApplied(DataView reply);
     void onFactionCrateClick();
