@@ -42,7 +42,7 @@ void ZFactionDetailCell::setMemInfo(const _tFcMemInfo& info, int jobId) {
 }
 
 ZFactionDetailInfo::ZFactionDetailInfo() : ZMessageBox("") {
-    bindPicture(*this, "m_pIcon", m_pIcon);
+    bind("m_pIcon", m_pIcon);
     bind("m_pFcName", m_pFcName);
     bind("m_pFcLevel", m_pFcLevel);
     bind("m_pFcMem", m_pFcMem);

@@ -13,7 +13,7 @@ namespace {
 
 class DonateWindow : public test::PlayTest {
 protected:
-    DonateWindow() { play("include guild/hub.steps"); }
+    explicit DonateWindow(const std::string& flags = {}) { play(flags + "include guild/hub.steps"); }
 
     /// The hall's technology unless told another.
     void open(int techId = 101) {
@@ -132,6 +132,16 @@ TEST_F(DonateWindow, TheTreasureBowlFillsRatherThanRises) {
             expect text m_pTechCurFunc "Needs Guild Hall Lv2"
             expect text m_pTechExp 1200/5000
             shot donate-bowl.png)");
+}
+
+class WideDonateWindow : public DonateWindow {
+protected:
+    WideDonateWindow() : DonateWindow("flags --size 1136x640\n") {}
+};
+
+TEST_F(WideDonateWindow, FitsAWideScreen) {
+    open();
+    play("wait 0.5\nshot wide-donate.png");
 }
 
 } // namespace
