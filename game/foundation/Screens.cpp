@@ -43,6 +43,7 @@ constinit std::array<ScreenHook, kScreens> g_openers{
 
     ScreenHook{"The fragment exchange"},
     ScreenHook{"The activities window"},
+    ScreenHook{"The temple's exchange"},
 
     ScreenHook{"The guild"},
 };
@@ -83,6 +84,7 @@ const HookBase* const kCalls[]{
     &openVip,
     &openPurchases,
     &readActiveInfo,
+    &openLadderRewards,
 };
 
 } // namespace
