@@ -1,5 +1,6 @@
 #include "game/guild/entry/ZFactionJoinOrCreateWindow.h"
 
+#include "game/common/text/ZUserTextChecks.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZServerTimer.h"
 #include "game/foundation/text/ZLocalString.h"
@@ -9,7 +10,6 @@
 #include "game/guild/hub/ZFactionDetailInfo.h"
 #include "game/guild/hub/ZFactionIconWindow.h"
 #include "game/guild/hub/ZFactionMainWindow.h"
-#include "game/guild/model/TextChecks.h"
 #include "game/guild/model/ZFactionHelper.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/EditBox.h"
@@ -200,11 +200,11 @@ void ZFactionJoinOrCreateWindow::onFactionCrateClick() {
     playButtonSound();
     const std::string name = m_pName->getText();
     const std::string slogan = m_pSlog->getText();
-    if (!guild::checkName(name)) {
+    if (!ZUserTextChecks::checkUserName(name, true)) {
         ZMessageBox::show(text("ZMP_ILLEGAL_NAME"));
         return;
     }
-    if (!guild::checkText(slogan, kSloganMin, kSloganMax)) {
+    if (!ZUserTextChecks::checkUserText(slogan, true, kSloganMin, kSloganMax)) {
         ZMessageBox::show(text("ZMP_ILLEGAL_WORD"));
         return;
     }

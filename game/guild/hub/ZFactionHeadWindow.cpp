@@ -1,12 +1,12 @@
 #include "game/guild/hub/ZFactionHeadWindow.h"
 
+#include "game/common/text/ZUserTextChecks.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "platform/actions/Actions.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/guild/GuildActions.h"
 #include "game/guild/hub/ZFactionIconWindow.h"
-#include "game/guild/model/TextChecks.h"
 #include "game/guild/model/ZFaction.h"
 #include "game/guild/model/ZFactionHelper.h"
 #include "platform/controls/EditBox.h"
@@ -95,11 +95,12 @@ void ZFactionHeadWindow::onOKClick() {
     playButtonSound();
     const std::string slogan = m_pSlog->getText();
     const std::string notice = m_pNotice->getText();
-    if (!guild::checkText(slogan, kSloganMin, kSloganMax)) {
+    if (!ZUserTextChecks::checkUserText(slogan, true, kSloganMin, kSloganMax)) {
         ZMessageBox::show(text("ZMP_ILLEGAL_WORD"));
         return;
     }
-    if (!guild::checkText(notice, 0, kNoticeMax)) {
+    // A guild may clear its notice, which the check of free texts alone would refuse.
+    if (!notice.empty() && !ZUserTextChecks::checkUserText(notice, true, 0, kNoticeMax)) {
         ZMessageBox::show(text("ZMP_ILLEGAL_NOTICE"));
         return;
     }
