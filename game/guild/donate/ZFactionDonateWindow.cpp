@@ -241,7 +241,8 @@ void ZFactionDonateWindow::countExp(const ZFcTech& row, const _tFcTechInfo& tech
         return;
     }
     if (tech.lv == row.maxLevel) {
-        m_pTechExp->runAction(make<ZLabelChangel>(kCount, from, previous->levelUpExp, countFormat(previous->levelUpExp)));
+        m_pTechExp->runAction(
+            make<ZLabelChangel>(kCount, from, previous->levelUpExp, countFormat(previous->levelUpExp)));
         m_pTechExpLine->runAction(act::progressTo(kCount, reached));
         return;
     }

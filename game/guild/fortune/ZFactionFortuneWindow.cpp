@@ -166,9 +166,9 @@ void ZFactionFortuneWindow::showCollected(int row) {
     // The row that the server names may be past either end, or out of view: then nothing flies.
     if (const ZFactionFortuneCell* cell = m_draws.getShownCell(row)) {
         const Sprite* from = cell->getPointIcon();
-        guild::flyIcon(*getLayoutRoot(), *from, *m_pMyPointIcon,
-                       {"icon_a_12.png", from->getScaleX() - kScaleLess, m_pMyPointIcon->getScaleX() - kScaleLess,
-                        kFlight});
+        guild::flyIcon(
+            *getLayoutRoot(), *from, *m_pMyPointIcon,
+            {"icon_a_12.png", from->getScaleX() - kScaleLess, m_pMyPointIcon->getScaleX() - kScaleLess, kFlight});
     }
     m_draws.show(m_items, false);
     scheduleOnce("redraw", kRedrawDelay, [this] { resetUI(); });

@@ -53,9 +53,8 @@ ZFactionDetailInfo::ZFactionDetailInfo() : ZMessageBox("") {
     bind("m_pFcShop", m_pFcShop);
     bindByTag("m_pBuilding", m_pBuilding, building::kHall);
     m_offices.bindTo(*this, "m_pTable");
-    m_offices.onFill([](ZFactionDetailCell& cell, const Office& office, int) {
-        cell.setMemInfo(office.member, office.job);
-    });
+    m_offices.onFill(
+        [](ZFactionDetailCell& cell, const Office& office, int) { cell.setMemInfo(office.member, office.job); });
     load("FactionDetailInfo.ccbi", {"ui/faction960.plist"});
 }
 
@@ -91,15 +90,16 @@ void ZFactionDetailInfo::resetUI() {
 
     for (int tag = building::kHall; tag <= building::kCount; ++tag) {
         const bool isOpen = ZFactionHelper::isBuildingOpen(tag, m_techs);
-        m_pBuilding[static_cast<std::size_t>(tag - building::kHall)]->setString(text(
-            "ZMP_FUNC_OPEN", ZFcBuilding::buildings[tag].name, isOpen ? std::string() : text("ZMP_NO_OPEN")));
+        m_pBuilding[static_cast<std::size_t>(tag - building::kHall)]->setString(
+            text("ZMP_FUNC_OPEN", ZFcBuilding::buildings[tag].name, isOpen ? std::string() : text("ZMP_NO_OPEN")));
     }
     m_pFcShop->setString(levelOf(getTechInfoByID(m_pFcShop->getTag()), "ZMP_SHOP_LV"));
     m_pFcRank->setString(m_rank < 0 || m_rank >= m_rankCount ? text("ZMP_RB_NRANK") : text("ZMP_RB_RANK", m_rank + 1));
 
     std::vector<Office> offices;
-    for (const auto& [jobId, holders] : {std::pair{job::kElder, &m_box.elders}, std::pair{job::kGuardian, &m_box.guardians},
-                                         std::pair{job::kAngel, &m_box.angels}}) {
+    for (const auto& [jobId, holders] :
+         {std::pair{job::kElder, &m_box.elders}, std::pair{job::kGuardian, &m_box.guardians},
+          std::pair{job::kAngel, &m_box.angels}}) {
         for (const _tFcMemInfo& member : *holders) {
             offices.push_back({jobId, member});
         }

@@ -2,13 +2,13 @@
 
 #include "game/common/text/ZUserTextChecks.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
-#include "platform/actions/Actions.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/guild/GuildActions.h"
 #include "game/guild/hub/ZFactionIconWindow.h"
 #include "game/guild/model/ZFaction.h"
 #include "game/guild/model/ZFactionHelper.h"
+#include "platform/actions/Actions.h"
 #include "platform/controls/EditBox.h"
 #include "platform/text/Label.h"
 
@@ -43,8 +43,7 @@ ZFactionHeadWindow::ZFactionHeadWindow() {
     load("FactionHeadWnd.ccbi", {"ui/faction960.plist"});
     onSuccess(GuildAction::ChangeSettings, [this] {
         Weak<ZFactionHeadWindow> window(this);
-        ZMessageBox::show(text("ZMP_MODIFY_SUCCESS"), {}, ZMessageBox::Buttons::Ok,
-                          act::call([window] {
+        ZMessageBox::show(text("ZMP_MODIFY_SUCCESS"), {}, ZMessageBox::Buttons::Ok, act::call([window] {
                               if (window) {
                                   window->dismissRootLayer(true);
                               }

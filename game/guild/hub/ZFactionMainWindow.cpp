@@ -40,8 +40,8 @@ constexpr float kBarStart = 80;
 
 /// Every reply that may carry the guild's blocks, its own and those of the screens above it.
 constexpr std::array kObserved{
-    GuildAction::Info,        GuildAction::ListMembers,  GuildAction::ChangeSettings, GuildAction::Kick,
-    GuildAction::Reject,      GuildAction::Accept,       GuildAction::Appoint,        GuildAction::ClearAppointCooldown,
+    GuildAction::Info,         GuildAction::ListMembers, GuildAction::ChangeSettings, GuildAction::Kick,
+    GuildAction::Reject,       GuildAction::Accept,      GuildAction::Appoint,        GuildAction::ClearAppointCooldown,
     GuildAction::GuardianInfo, GuildAction::OfficeInfo,  GuildAction::Donate,         GuildAction::ShopList,
     GuildAction::ShopExchange, GuildAction::FortuneList, GuildAction::FortuneCollect, GuildAction::Refresh,
     GuildAction::BowlDraw,
@@ -94,14 +94,12 @@ ZFactionMainWindow::ZFactionMainWindow() {
     });
     on("onFcJunJiChuClick", [this] { onBuilding(building::kOffice, &open<ZFactionGranWindow>); });
     on("onFcDaDianClick", [this] { onBuilding(building::kHall, [] { guild::open(guild::Screen::Hall); }); });
-    on("onFcTongKouClick",
-       [this] { onBuilding(building::kGuardians, [] { guild::open(guild::Screen::Guardians); }); });
+    on("onFcTongKouClick", [this] { onBuilding(building::kGuardians, [] { guild::open(guild::Screen::Guardians); }); });
     on("onLongXueClick", [this] { onBuilding(building::kCaves, [] { guild::open(guild::Screen::Caves); }); });
     on("onShangDianClick", [this] { onBuilding(building::kShop, [] { guild::open(guild::Screen::Shop); }); });
     on("onFuYuanGeClick", [this] { onBuilding(building::kFortune, &open<ZFactionFortuneWindow>); });
-    on("onFcLingtaClick", [this] {
-        onBuilding(building::kTower, [] { ZMessageBox::show(text("ZMP_LT_NOPEN"), text("ZCOM_MENPAI")); });
-    });
+    on("onFcLingtaClick",
+       [this] { onBuilding(building::kTower, [] { ZMessageBox::show(text("ZMP_LT_NOPEN"), text("ZCOM_MENPAI")); }); });
     on("onFcNoticeClick", [] {});
     load("FactionMainWindow.ccbi", {"ui/cardstrong960.plist", "ui/faction960.plist"});
 
@@ -147,7 +145,8 @@ void ZFactionMainWindow::onPresented() {
 void ZFactionMainWindow::update(float dt) {
     Point offset = m_pNotifScroll->getContentOffset();
     offset.x -= kMarqueeSpeed * dt;
-    if (std::abs(offset.x) > m_pNotifLabel->getContentSize().width + m_pNotifScroll->getViewSize().width + kMarqueeGap) {
+    if (std::abs(offset.x) >
+        m_pNotifLabel->getContentSize().width + m_pNotifScroll->getViewSize().width + kMarqueeGap) {
         offset.x = 0;
     }
     m_pNotifScroll->setContentOffset(offset);
@@ -198,9 +197,9 @@ void ZFactionMainWindow::showBuilding(int tag, bool isOpen) {
     if (isOpen) {
         button->removeChildByTag(glow::kLockTag);
     } else if (!button->childByTag(glow::kLockTag)) {
-        if (Node* lock = ZEffectHelper(kLockAnimation)
-                             .playAnimaByTag(row.lockAnimation, button, button->getContentSize().center(),
-                                             glow::kLockTag)) {
+        if (Node* lock =
+                ZEffectHelper(kLockAnimation)
+                    .playAnimaByTag(row.lockAnimation, button, button->getContentSize().center(), glow::kLockTag)) {
             lock->setScale(kLockScale);
         }
     }

@@ -28,7 +28,8 @@ ZFactionMemCell::ZFactionMemCell() {
     bind("m_pLastLoginTime", m_pLastLoginTime);
     bind("m_pBtnEdit", m_pBtnEdit);
     bind("m_pBtnAppoint", m_pBtnAppoint);
-    for (const auto& [callback, button] : {std::pair{"onDeleteMemberClick", kKick}, {"onAppointMemberClick", kAppoint}}) {
+    for (const auto& [callback, button] :
+         {std::pair{"onDeleteMemberClick", kKick}, {"onAppointMemberClick", kAppoint}}) {
         on(callback, [this, button] {
             if (m_handler) {
                 m_handler(m_info, button);

@@ -19,7 +19,7 @@ namespace {
 
 const Registered<ZFactionMemWindow> kRegistered;
 
-constexpr std::array kObserved{GuildAction::ListMembers, GuildAction::Kick,  GuildAction::Appoint,
+constexpr std::array kObserved{GuildAction::ListMembers, GuildAction::Kick,    GuildAction::Appoint,
                                GuildAction::Leave,       GuildAction::Disband, GuildAction::Refresh};
 
 } // namespace
@@ -119,12 +119,11 @@ bool ZFactionMemWindow::isFiltering() const {
     return m_pCheckExt->isVisible();
 }
 
-
 ZFactionMemCell::ZMemType ZFactionMemWindow::cellTypeOf(const _tFcMemInfo& member) const {
     const _tFcMemInfo& mine = *ZFaction::getMyInfo();
     if (m_type == kMembers) {
-        const bool mayKick = m_editing && ZFactionHelper::CheckPrvKick(mine) && member.job != job::kHead &&
-                             member.uid != mine.uid;
+        const bool mayKick =
+            m_editing && ZFactionHelper::CheckPrvKick(mine) && member.job != job::kHead && member.uid != mine.uid;
         return mayKick ? ZFactionMemCell::kKick : ZFactionMemCell::kPlain;
     }
     const bool mayAppoint = mine.job == job::kHead && member.job != job::kHead && member.secondJob != job::kAngel;
@@ -162,8 +161,10 @@ void ZFactionMemWindow::resetUI() {
 void ZFactionMemWindow::onDeleteMember(const _tFcMemInfo& member) {
     playButtonSound();
     const int uid = member.uid;
-    ZMessageBox::confirm(this, text("ZMP_DEL_TIPS", ZFactionHelper::GetJobName(member), member.name), text("ZCOM_MENPAI"),
-                         [uid] { post(GuildAction::Kick, {{"UID", uid}}); });
+    ZMessageBox::confirm(this, text("ZMP_DEL_TIPS", ZFactionHelper::GetJobName(member), member.name),
+                         text("ZCOM_MENPAI"), [uid] {
+                             post(GuildAction::Kick, {{"UID", uid}});
+                         });
 }
 
 void ZFactionMemWindow::onAppointMember(const _tFcMemInfo& member) {
