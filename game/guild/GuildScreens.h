@@ -20,8 +20,9 @@ enum class Screen {
 /// False, and a line in the log, for a screen that no window has registered.
 bool open(Screen screen);
 
-/// Registered beside a window: `const guild::Opener kOpener(guild::Screen::Hall, [] { present<ZFactionHallWindow>();
-/// });`
+/// Registered beside a window:
+///
+///     const guild::Opener kOpener(guild::Screen::Hall, [] { present<ZFactionHallWindow>(); });
 class Opener {
 public:
     Opener(Screen screen, void (*open)());
