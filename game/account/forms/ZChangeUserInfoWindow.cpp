@@ -174,9 +174,9 @@ void ZChangeUserScretWindow::onOkClick() {
     if (old.empty() || fresh.empty() || textAt(kRepeat).empty()) {
         return;
     }
-    post(ZUserInfoRequest::create(ActionId::ChangePassword, {{"OldPassword", old},
-                                                             {"NewPassword", fresh},
-                                                             {"AuthKey", ZNetManager::getInstance()->getAuthKey()}}));
+    post(ZUserInfoRequest::create(
+        ActionId::ChangePassword,
+        {{"OldPassword", old}, {"NewPassword", fresh}, {"AuthKey", ZNetManager::getInstance()->getAuthKey()}}));
 }
 
 } // namespace game

@@ -74,9 +74,8 @@ void ZSelectIcon::notifyMsg(DataView reply) {
             cards.push_back(&card);
         }
     }
-    std::ranges::sort(cards, [](const ZCard* a, const ZCard* b) {
-        return std::pair(a->race, a->id) < std::pair(b->race, b->id);
-    });
+    std::ranges::sort(
+        cards, [](const ZCard* a, const ZCard* b) { return std::pair(a->race, a->id) < std::pair(b->race, b->id); });
     for (const ZCard* card : cards) {
         m_iconList.push_back(card->id);
     }
