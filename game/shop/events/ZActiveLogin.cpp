@@ -70,12 +70,13 @@ void ZActiveLogin::init() {
         return;
     }
     const int prize = days[static_cast<std::ptrdiff_t>(kPrizeDay) - 1].item;
-    auto card = ZCellHelper::popCell<ZCardBattleCell>();
-    if (ZGameConfig::getItemType(prize) == ItemType::Card) {
-        card->setUserCard(ZUserCardObject::create(prize, 0));
+    // A card's fragments show the card; a prize that is no card has no picture of its own.
+    if (const WholeItem whole = wholeOf(prize); whole.type == ItemType::Card) {
+        auto card = ZCellHelper::popCell<ZCardBattleCell>();
+        card->setUserCard(ZUserCardObject::create(whole.id, 0));
+        card->resetUI(true);
+        m_pCard->addChild(card);
     }
-    card->resetUI(true);
-    m_pCard->addChild(card);
     m_pGoodDesc->setString(text("ZLG_CHECKIN_GET", ZGameConfig::getItemName(prize)));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/common/ZActiveData.h"
+#include "game/foundation/list/ZCommonCellDelegate.h"
 #include "game/foundation/list/ZTableViewCell.h"
 
 namespace engine {
