@@ -99,6 +99,7 @@ enum class Screen {
     Colosseum,
     BossInvasion,
     GhostHunt,
+    ThreeRealms,
 
     // Shop and events
     Fragments, ///< The exchange window, at the card fragments.
@@ -169,6 +170,8 @@ inline constinit Hook<void(DataView)> readAssistData{"The daily assistant"};
 
 /// The meeting with a ghost, from the object of the notification "GhostMeet".
 inline constinit Hook<void(Object*)> openGhostMeet{"The ghost meeting"};
+/// The exchange of ladder points for rewards, with what a player of that layer may take.
+inline constinit Hook<void(int)> openLadderExchange{"The ladder-point exchange"};
 
 // Shop and events
 
