@@ -56,6 +56,9 @@ struct _tMyLadderInfoEx : _tLadderInfo {
 
 namespace ladder {
 
+/// The sheet of the ladder's windows, which the weekly menu loads ahead of them.
+inline constexpr std::string_view kSheet = "ui/ladder960.plist";
+
 /// Posted, without an object, whenever the player's standing has been read anew.
 inline constexpr std::string_view kUpdated = "ladderUpdateInfo";
 

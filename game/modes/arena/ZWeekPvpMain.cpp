@@ -28,7 +28,7 @@ ZWeekPvpMain::ZWeekPvpMain() {
     bind("m_pRight", m_pRight);
     on("onLeftClick", &ZWeekPvpMain::onLeftClick);
     on("onRightClick", &ZWeekPvpMain::onRightClick);
-    load("WeekPVPMain.ccbi", {ZLadderWindow::kSheet});
+    load("WeekPVPMain.ccbi", {ladder::kSheet});
 }
 
 void ZWeekPvpMain::init() {
@@ -45,7 +45,7 @@ bool ZWeekPvpMain::isRealmsOpen() {
 void ZWeekPvpMain::onLeftClick() {
     playButtonSound();
     const auto loading = build<ZLoadingWindow>();
-    loading->pushAction(make<PlistLoadingAction>(ZLadderWindow::kSheet));
+    loading->pushAction(make<PlistLoadingAction>(ladder::kSheet));
     for (int pair = 0; pair < kReadyRowPairs; ++pair) {
         loading->pushAction(make<CellLoadingAction<ZLadderFamousCell>>());
         loading->pushAction(make<CellLoadingAction<ZLadderCell>>());

@@ -70,7 +70,7 @@ ZLadderWindow::ZLadderWindow() {
     on("onReplayClick", &ZLadderWindow::onReplayClick);
     on("onGetRewardClick", &ZLadderWindow::onGetRewardClick);
     on("onAddChallengeTimesClick", &ZLadderWindow::onAddChallengeTimesClick);
-    load("Ladder.ccbi", {kSheet});
+    load("Ladder.ccbi", {ladder::kSheet});
     m_pFamousTable->setZDataSource(this);
     m_pFamousTable->setZDelegate(this);
     m_pFamousTable->setFillOrder(FillOrder::BottomUp);

@@ -21,8 +21,6 @@ class ZLadderWindow : public ZLayerWithConfigButton,
                       public ZTableViewDelegate,
                       public ZBattleDelegate {
 public:
-    static constexpr std::string_view kSheet = "ui/ladder960.plist";
-
     ZLadderWindow();
     ~ZLadderWindow() override;
     void init() override;

@@ -132,7 +132,7 @@ ZUpgradeWindow::ZUpgradeWindow() {
             challenge->presentRootLayer(true);
         }
     });
-    load("LadderUpgrade.ccbi");
+    load("LadderUpgrade.ccbi", {ladder::kSheet});
     observe(ladder::kUpdated, [this] { resetUI(); });
 }
 
