@@ -20,6 +20,8 @@ struct Options {
     bool takesPictures = true;
     bool isDamaging = false;
     bool isVerbose = false;
+    /// Every tap that is not held lifts before the next frame.
+    bool hasQuickTaps = false;
     /// Where to write the registered classes that came on screen; empty for nowhere.
     std::string shownClassesFile;
 
