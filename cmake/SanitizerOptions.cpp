@@ -15,8 +15,7 @@ constexpr const char* kOptions = "intercept_tls_get_addr=0";
 constexpr const char* kLeaks = "leak:libfontconfig\nleak:libglib-2.0\n";
 // SDL shares its pixel formats among threads behind locks of its own, which the sanitizer cannot see either: what it
 // allocates and writes through its calls is passed over, and so are races with its own code on the stack.
-constexpr const char* kRaces =
-    "race:libfontconfig\nrace:libglib-2.0\nrace:libSDL2\ncalled_from_lib:libSDL2-2.0.so\n";
+constexpr const char* kRaces = "race:libfontconfig\nrace:libglib-2.0\nrace:libSDL2\ncalled_from_lib:libSDL2-2.0.so\n";
 
 } // namespace
 

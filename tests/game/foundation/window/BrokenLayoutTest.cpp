@@ -22,6 +22,9 @@ protected:
     BrokenLayout() {
         fs::copy(test::contentDir(), m_content.path(), fs::copy_options::recursive);
         play(fmt::format("flags --content {}\nallow-mistake \"\"", m_content.path().string()));
+    }
+
+    void enterCity() {
         logIn();
         play("until ZMainCityWindow");
     }
@@ -42,7 +45,19 @@ private:
     test::TempDir m_content;
 };
 
+TEST_F(BrokenLayout, ACityThatCannotBeBuiltLeavesThePlayerOnTheTitleScreen) {
+    fs::remove(layoutFile("MainCity"));
+    const test::LogCapture log;
+    play(R"(until ZLoginMainWindow
+            tap m_pLine
+            tap ZLineAccountUsedAgree/onOkClick
+            wait 1
+            expect ZLoginMainWindow)");
+    EXPECT_EQ(log.count("ZMainCityWindow is not shown: the layout MainCity.ccbi cannot be read"), 1);
+}
+
 TEST_F(BrokenLayout, AWindowOrCellThatCannotBeBuiltIsLeftOutAndThePlayerStaysWhereTheyWere) {
+    enterCity();
     struct Case {
         const char* layout;
         std::optional<std::string> xml; ///< None: the file is deleted.
@@ -78,6 +93,7 @@ TEST_F(BrokenLayout, AWindowOrCellThatCannotBeBuiltIsLeftOutAndThePlayerStaysWhe
 // Every packed layout is cut in half in turn, and each registered class that reads it built again: it gives up with a
 // line that names the layout, or goes on without what it lacks (or has no need to read it again), but never crashes.
 TEST_F(BrokenLayout, EveryClassSurvivesEachOfItsLayoutsCutInHalf) {
+    enterCity();
     int cuts = 0;
     int givenUp = 0;
     std::set<std::string> swept;
