@@ -6,6 +6,8 @@
 
 namespace engine {
 
+LayoutOwner::~LayoutOwner() = default;
+
 int LayoutOwner::tagOf(const Node& node) {
     return node.getTag();
 }

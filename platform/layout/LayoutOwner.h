@@ -29,6 +29,7 @@ public:
     enum class Presence { Required, Optional };
 
     LayoutOwner() = default;
+    ~LayoutOwner() override;
     LayoutOwner(const LayoutOwner&) = delete;
     LayoutOwner& operator=(const LayoutOwner&) = delete;
 
@@ -168,6 +169,8 @@ private:
     std::vector<Binding> m_bindings;
     std::vector<NamedCallback> m_callbacks;
     std::string m_fault; ///< Of the read under way.
+    /// The trees of reads that gave up, which the members taken from them point into.
+    std::vector<Ref<Node>> m_abandoned;
 };
 
 } // namespace engine

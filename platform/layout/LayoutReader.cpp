@@ -97,6 +97,8 @@ Ref<Node> LayoutReader::read(std::string_view name, Size parentSize) {
     if (m_owner) {
         m_owner->checkRequiredMembers(m_name);
         if (!m_owner->m_fault.empty()) {
+            // An owner that lives on, having read an earlier layout, must not be left with members that dangle.
+            m_owner->m_abandoned.push_back(root);
             giveUp(std::exchange(m_owner->m_fault, {}));
         }
     }

@@ -241,6 +241,18 @@ TEST_F(LayoutReaderTest, AnOwnerGetsAnErrorThatNamesWhatItLacks) {
     EXPECT_TRUE(label);
 }
 
+TEST_F(LayoutReaderTest, AMemberFromAReadThatGaveUpStaysValidAsLongAsItsOwner) {
+    Label* label = nullptr;
+    Node* other = nullptr;
+    window->bind("label", label);
+    read(R"(<label name="label" text="first"/>)");
+    window->bind("label", label);
+    window->bind("other", other);
+    EXPECT_THROW(read(R"(<label name="label" text="second"/>)"), ContentError);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "second");
+}
+
 TEST_F(LayoutReaderTest, ANodeBeyondAnyScreenIsLeftEmptyWithAMistake) {
     const Ref<Node> root = read(R"(<sprite frame="a.png" at="20000,0"/><node size="10,100000"/>
         <sprite frame="a.png" scale="20000"/><node at="16384,-16384" size="5,5"/>)");
