@@ -6,8 +6,6 @@
 
 namespace engine {
 
-LayoutOwner::~LayoutOwner() = default;
-
 int LayoutOwner::tagOf(const Node& node) {
     return node.getTag();
 }

@@ -29,7 +29,6 @@ public:
     enum class Presence { Required, Optional };
 
     LayoutOwner() = default;
-    ~LayoutOwner() override;
     LayoutOwner(const LayoutOwner&) = delete;
     LayoutOwner& operator=(const LayoutOwner&) = delete;
 
@@ -170,7 +169,7 @@ private:
     std::vector<NamedCallback> m_callbacks;
     std::string m_fault; ///< Of the read under way.
     /// The trees of reads that gave up, which the members taken from them point into.
-    std::vector<Ref<Node>> m_abandoned;
+    std::vector<Ref<Object>> m_abandoned;
 };
 
 } // namespace engine
