@@ -76,7 +76,7 @@ UpdateManagerImp::UpdateManagerImp(engine::HttpTimeouts timeouts) : m_timeouts(t
 UpdateManagerImp::~UpdateManagerImp() {
     const std::scoped_lock lock(m_workerMutex);
     m_worker = {};
-    m_settled.wait();
+    m_validator = {};
 }
 
 bool UpdateManagerImp::checkVersion(std::string_view baseUrl, int deviceType, int gc, int platform, int market) {
@@ -155,23 +155,25 @@ bool UpdateManagerImp::hasBigChange(std::string_view version) const {
 
 /// The list serves at once; the look at each of its files, which takes long for a large one, is left to a thread.
 void UpdateManagerImp::loadLocal() {
-    if (m_settled.valid()) {
-        m_settled.wait();
+    if (m_validator.joinable()) {
+        m_validator.join();
     }
     FileList local;
     local.load(localListPath(), listLimits());
     local.setRootPath(Helper_getPathForName(""));
     checkBundleVersion(local);
     setLocalList(local);
-    // The future keeps the function, so the mark of pending work must end with the work itself.
-    auto work = std::make_unique<engine::BackgroundWork>();
-    m_settled = std::async(std::launch::async, [this, local = std::move(local), work = std::move(work)]() mutable {
-                    // No check of this run has started yet, so what a check left unfinished is of a run that ended.
-                    removeLeftovers(local.getRootPath());
-                    local.validation();
-                    setLocalList(std::move(local));
-                    work.reset();
-                }).share();
+    std::promise<void> settled;
+    m_settled = settled.get_future().share();
+    // Joined, not only awaited, so that no thread of it is left when the manager goes.
+    m_validator = std::jthread(
+        [this, local = std::move(local), settled = std::move(settled), work = engine::BackgroundWork()]() mutable {
+            // No check of this run has started yet, so what a check left unfinished is of a run that ended.
+            removeLeftovers(local.getRootPath());
+            local.validation();
+            setLocalList(std::move(local));
+            settled.set_value();
+        });
 }
 
 std::shared_ptr<const FileList> UpdateManagerImp::getLocalList() const {

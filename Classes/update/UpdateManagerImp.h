@@ -57,6 +57,7 @@ private:
     std::mutex m_workerMutex; ///< Held while the worker is started or stopped.
     /// Ready once the local list has been checked against the disk; each check waits for it first.
     std::shared_future<void> m_settled;
+    std::jthread m_validator;
     std::jthread m_worker;
 };
 

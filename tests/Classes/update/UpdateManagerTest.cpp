@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <random>
+#include <set>
 #include <sys/resource.h>
 
 namespace zolta {
@@ -203,16 +204,23 @@ TEST(UpdateRestartThread, WhatKilledChecksLeftIsRemovedAtTheNextStartAndNothingE
 
     std::string big(2U << 20, '\0');
     std::generate(big.begin(), big.end(), std::mt19937(7));
-    const auto isDownloading = [&] {
+    const auto partialArchives = [&] {
+        std::set<fs::path> archives;
         for (const auto& entry : fs::directory_iterator(root)) {
             if (entry.path().extension() == ".zip" && entry.file_size() > (1U << 19)) {
-                return true;
+                archives.insert(entry.path());
             }
         }
-        return false;
+        return archives;
     };
     const auto downloadAndDie = [&] {
         engine::setLogSink([](engine::Severity, std::string_view) {});
+        // The one of the kill before is there until the start has removed it.
+        const std::set<fs::path> earlier = partialArchives();
+        const auto isDownloading = [&] {
+            return std::ranges::any_of(partialArchives(),
+                                       [&](const fs::path& path) { return !earlier.contains(path); });
+        };
         UpdateServer server;
         server.publish({"1.2.0", {{"/big.zip", {{"big", big}}}}});
         server.setDelivery("/big.zip", Delivery::Held);
