@@ -48,6 +48,10 @@ ZExchangeMain::ZExchangeMain() {
     }
 }
 
+ZExchangeMain::~ZExchangeMain() {
+    ZUserBag::removeAllTexture();
+}
+
 void ZExchangeMain::init() {
     m_pCFrag->setVisible(false);
     m_pCFragTip->setVisible(false);
