@@ -120,7 +120,7 @@ void ZExchangeMain::exchangeFragments(const ZFragExchange& exchange) {
     const auto send = [fragment](int useUniversal) {
         post(ExchangeAction::ExchangeFragments, {{"FragID", fragment}, {"NeedUni", useUniversal}});
     };
-    if (have < exchange.needed && std::min(universal, allowance) >= exchange.needed - have) {
+    if (have < exchange.needed && std::min(universal, allowance) >= std::int64_t{exchange.needed} - have) {
         // Either answer asks the server; without the universal ones it says what is missing.
         ZMessageBox::confirm(
             this, text("ZEX_USE_APFRAG_TIP", allowance), text("ZCOM_TIP_MSG"), [send] { send(1); },
