@@ -40,6 +40,7 @@ constinit std::array<ScreenHook, kScreens> g_openers{
     ScreenHook{"The colosseum"},
     ScreenHook{"The boss invasion"},
     ScreenHook{"The ghost hunt"},
+    ScreenHook{"The three-realm contest"},
 
     ScreenHook{"The fragment exchange"},
     ScreenHook{"The activities window"},
