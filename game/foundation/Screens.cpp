@@ -40,9 +40,11 @@ constinit std::array<ScreenHook, kScreens> g_openers{
     ScreenHook{"The colosseum"},
     ScreenHook{"The boss invasion"},
     ScreenHook{"The ghost hunt"},
+    ScreenHook{"The three-realm contest"},
 
     ScreenHook{"The fragment exchange"},
     ScreenHook{"The activities window"},
+    ScreenHook{"The temple's exchange"},
 
     ScreenHook{"The guild"},
 };
@@ -83,6 +85,7 @@ const HookBase* const kCalls[]{
     &openVip,
     &openPurchases,
     &readActiveInfo,
+    &openLadderRewards,
 };
 
 } // namespace
