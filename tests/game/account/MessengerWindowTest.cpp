@@ -48,4 +48,19 @@ TEST_F(MessengerWindow, RowsShowTheFriendsPicturesFromTheirAddresses) {
     EXPECT_TRUE(pictureOf(1)->getFileName().ends_with("linedefaulticon.png"));
 }
 
+TEST_F(MessengerWindow, AsksTheServerOnceFriendsAreKnown) {
+    logIn();
+    play(R"(command 2008 {"FriendList": []})");
+    screens::open(screens::Screen::LineFriends);
+    play(R"(until ZMessageBox
+            tap onOkClick
+            until ZFriendMainForLine
+            expect unsent 916
+            command 2008 {"FriendList": [{"mid": "line-malee", "displayName": "Malee"}]}
+            expect sent 916 exactly {"LID": ["line-malee"]}
+            command 2008 {"FriendList": [{"mid": "line-malee", "displayName": "Malee"}, {"mid": "line-niran"}]}
+            expect unsent 916
+            expect rows m_pTable 2)");
+}
+
 } // namespace
