@@ -75,9 +75,9 @@ int ZGameConfig::getIntValue(int number) {
 std::string ZGameConfig::getKeyString(int number) {
     switch (number) {
     case settings::kMusic:
-        return "backMusic";
+        return getKeyString("backMusic");
     case settings::kSoundEffects:
-        return "music";
+        return getKeyString("music");
     case settings::kAutoBattle:
         return getKeyString("auto");
     case settings::kHighestMailSeen:

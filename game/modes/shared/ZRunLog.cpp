@@ -9,6 +9,8 @@ constexpr Size kRowSize{360, 15};
 constexpr Color kHeadline{0xD1, 0xC0, 0xA5};
 constexpr Color kLine{0xDF, 0xFE, 0x00};
 constexpr float kFontSize = 11;
+/// Keeps the first letter clear of the log's edge.
+constexpr float kIndent = 3;
 /// From this many lines on, a new one takes the log back to its start.
 constexpr std::size_t kLinesInView = 6;
 
@@ -17,6 +19,7 @@ constexpr std::size_t kLinesInView = 6;
 ZRunLog::Row::Row() {
     auto label = make<Label>("", "Arial-BoldMT", kFontSize);
     label->setAnchor({0, 0});
+    label->setPositionX(kIndent);
     label->setHorizontalAlignment(HorizontalAlignment::Left);
     label->setDimensions(kRowSize);
     m_label = label.get();
