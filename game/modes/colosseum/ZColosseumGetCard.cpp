@@ -20,7 +20,7 @@ constexpr int kDetailLevel = 10;
 ZColosseumGetCard::ZColosseumGetCard() : ZCardReward10Wnd("") {
     bind("m_pDrawTimes", m_pDrawTimes);
     on("onBtnOk", &ZColosseumGetCard::onBtnOk);
-    load("ColosseumGetcard.ccbi", {kSheet});
+    load("ColosseumDraw.ccbi", {kSheet});
     m_cellDelegate = this;
     onReply(ZMallRequest::kColosseumDrawnAgain, &ZColosseumGetCard::notifyMsg);
 }

@@ -27,7 +27,6 @@ namespace {
 const Registered<ZTempleWindow> kRegistered;
 const screens::Opens<ZTempleWindow> kOpens(screens::Screen::Temple);
 
-constexpr std::string_view kSheet = "ui/temple960.plist";
 constexpr std::string_view kStation = "sd_stagebg_a.png";
 constexpr std::string_view kCurrentStation = "sd_stagebg_b.png";
 constexpr int kTryButton = -1;
@@ -77,7 +76,7 @@ ZTempleWindow::ZTempleWindow() {
     on("onOneKeyClick", &ZTempleWindow::onOneKeyClick);
     on("onCollectClick", &ZTempleWindow::onCollectClick);
     on("onShopClick", &ZTempleWindow::onShopClick);
-    load("Temple.ccbi", {kSheet});
+    load("Temple.ccbi", {ZTempleRewardCell::kSheet});
     m_pRewardTable->setZDataSource(this);
     m_pRewardTable->setZDelegate(this);
     for (Ref<ZTempleRewardCell>& reward : m_rewards) {
