@@ -182,10 +182,10 @@ void ZTempleWindow::tableCellTouched(ZTableView*, Node* cell) {
 }
 
 void ZTempleWindow::onTryClick(int tag) {
+    playButtonSound();
     if (m_filled >= kSlots || m_isTrying) {
         return;
     }
-    playButtonSound();
     if (tag == kTryButton || tag == m_curNpc) {
         m_isTrying = true;
         post(ZTempleRequest::create(TempleAction::Try, {{"CurNPC", m_curNpc}}));
@@ -196,10 +196,10 @@ void ZTempleWindow::onTryClick(int tag) {
 }
 
 void ZTempleWindow::onOneKeyClick() {
+    playButtonSound();
     if (m_filled >= kSlots || m_isTrying) {
         return;
     }
-    playButtonSound();
     m_isTrying = true;
     post(ZTempleRequest::create(TempleAction::OneKey));
 }
@@ -390,7 +390,6 @@ void ZTempleWindow::showRewardString(int npc, int itemId) {
     if (keeper == 0) {
         // The first keeper stands at the edge, so its text starts there instead of centring.
         label->setAnchor({0, 0});
-        place.x = box.origin.x;
     }
     // A long text stays on the screen, however near the edge its keeper stands.
     Point local = getLayoutRoot()->toLocal(place);
