@@ -99,11 +99,12 @@ enum class Screen {
     Colosseum,
     BossInvasion,
     GhostHunt,
-    ThreeRealms,
+    ThreeRealmContest, ///< The weekly battle menu's right button.
 
     // Shop and events
     Fragments, ///< The exchange window, at the card fragments.
     Activities,
+    TempleShop, ///< What the temple's stones buy.
 
     // Guild
     Guild,
@@ -153,7 +154,7 @@ inline constinit Hook<bool()> isChristmasDay{"The festive days"};
 inline constinit Hook<bool()> isNewYearDay{"The festive days"};
 /// The daily check-in, with today's place in its table.
 inline constinit Hook<void(int)> showCheckIn{"The check-in dialog"};
-/// The friends window as the chat opens it: of type 3, without a fade.
+/// The friends window as the chat opens it, to choose a partner.
 inline constinit Hook<void()> openFriendsFromChat{"The friends window"};
 /// For a new log-in: no guest, a messenger user, and neither an own record nor friends yet.
 inline constinit Hook<void()> resetLineFriends{"The messenger friends"};
@@ -172,8 +173,6 @@ inline constinit Hook<void(DataView)> readAssistData{"The daily assistant"};
 inline constinit Hook<void(Object*)> openGhostMeet{"The ghost meeting"};
 /// The exchange of ladder points for rewards, with what a player of that layer may take.
 inline constinit Hook<void(int)> openLadderExchange{"The ladder-point exchange"};
-/// The temple's exchange of stones for magics.
-inline constinit Hook<void()> openTempleExchange{"The temple's magic exchange"};
 
 // Shop and events
 
@@ -183,6 +182,8 @@ inline constinit Hook<void()> openVip{"The VIP window"};
 inline constinit Hook<void()> openPurchases{"The purchase window"};
 /// Hands the limited-time activities their counters.
 inline constinit Hook<void(DataView)> readActiveInfo{"The activities"};
+/// What ladder points buy, from the ladder's reward button, which passes the player's layer.
+inline constinit Hook<void(int)> openLadderRewards{"The ladder-point rewards"};
 
 } // namespace screens
 } // namespace game

@@ -57,7 +57,7 @@ void ZWeekPvpMain::onLeftClick() {
 void ZWeekPvpMain::onRightClick() {
     playButtonSound();
     if (isRealmsOpen()) {
-        screens::open(screens::Screen::ThreeRealms);
+        screens::open(screens::Screen::ThreeRealmContest);
     } else {
         messageBox(text("ZGOD_START_TIMER", ZBuilding::buildings[kRealmsFunction].unlockText));
     }

@@ -214,7 +214,7 @@ void ZTempleWindow::onCollectClick() {
 
 void ZTempleWindow::onShopClick() {
     playButtonSound();
-    screens::openTempleExchange();
+    screens::open(screens::Screen::TempleShop);
 }
 
 void ZTempleWindow::notifyTempleMsg(ZDataRequest& request) {
