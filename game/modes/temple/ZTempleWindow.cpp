@@ -214,7 +214,7 @@ void ZTempleWindow::onCollectClick() {
 
 void ZTempleWindow::onShopClick() {
     playButtonSound();
-    screens::open(screens::Screen::TempleShop);
+    screens::openTempleExchange();
 }
 
 void ZTempleWindow::notifyTempleMsg(ZDataRequest& request) {
