@@ -6,6 +6,7 @@
 #include "game/foundation/widgets/ZRichSprite.h"
 #include "game/modes/ladder/ZChallengeWindow.h"
 #include "game/modes/ladder/ZLadderWindow.h"
+#include "game/modes/ladder/ZUpgradeWindow.h"
 #include "platform/core/Notifications.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SampleTables.h"
@@ -58,6 +59,32 @@ TEST(LadderCell, ARankingIsFramedFromItsFirstRowDown) {
     for (const Case& given :
          {Case{0, 1, 5}, Case{0, 2, 1}, Case{1, 2, 4}, Case{0, 3, 1}, Case{1, 3, 2}, Case{2, 3, 4}}) {
         EXPECT_EQ(ZLadderCell::posInList(given.index, given.count), given.pos) << given.index << " of " << given.count;
+    }
+}
+
+// The next layer opens only when both its points and its rank bound are met; the top layer has no next one.
+TEST(UpgradeWindow, TypesTheLayersFromTheStanding) {
+    const test::SampleTables tables;
+    using Types = std::array<int, ZUpgradeWindow::kLayers>;
+    struct Case {
+        int layer;
+        int rank;
+        int totalPoint;
+        Types types;
+    };
+    const Case cases[] = {
+        {1, 99, 500, {2, 3, 4, 4, 4}},  {1, 100, 500, {2, 4, 4, 4, 4}}, {1, 99, 499, {2, 4, 4, 4, 4}},
+        {3, 0, 99999, {1, 1, 2, 3, 4}}, {5, 0, 99999, {1, 1, 1, 1, 2}},
+    };
+    for (const Case& given : cases) {
+        m_myLadderInfo.layer = given.layer;
+        m_myLadderInfo.rank = given.rank;
+        m_myLadderInfo.totalPoint = given.totalPoint;
+        Types types{};
+        for (int layer = 1; layer <= ZUpgradeWindow::kLayers; ++layer) {
+            types[static_cast<std::size_t>(layer - 1)] = ZUpgradeWindow::typeOf(layer);
+        }
+        EXPECT_EQ(types, given.types) << "layer " << given.layer << ", rank " << given.rank;
     }
 }
 
