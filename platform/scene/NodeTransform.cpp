@@ -9,6 +9,13 @@ void Node::setPosition(Point position) {
 
 void Node::setContentSize(Size size) {
     m_contentSize = size;
+    m_contentSizeStale = false;
+    m_transformStale = true;
+}
+
+void Node::refreshContentSize() const {
+    m_contentSizeStale = false;
+    m_contentSize = measureContentSize();
     m_transformStale = true;
 }
 
@@ -58,6 +65,9 @@ Affine Node::nodeToParentTransform() const {
 Affine Node::computeTransform() const {
     const Point anchor = getAnchorInPoints();
     const Point origin = m_placedByCorner ? m_position + anchor : m_position;
+    if (m_rotation == Point{} && m_scale == Point{1, 1} && m_skew == Point{}) {
+        return {1, 0, 0, 1, origin.x - anchor.x, origin.y - anchor.y};
+    }
     Affine transform{1, 0, 0, 1, origin.x, origin.y};
     if (m_rotation != Point{}) {
         const float x = toRadians(m_rotation.x);

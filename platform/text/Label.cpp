@@ -73,8 +73,13 @@ void Label::setVerticalAlignment(VerticalAlignment alignment) {
 void Label::measure() {
     m_paintedDensity = 0;
     Sprite::setTexture(nullptr);
+    // A text is often set, then its font and size: it is measured once, when its size is first asked for.
+    invalidateContentSize();
+}
+
+Size Label::measureContentSize() const {
     const bool isFixed = m_text.empty() || !m_style.dimensions.isEmpty();
-    Sprite::setContentSize(isFixed ? m_style.dimensions : measureText(m_text, m_style));
+    return isFixed ? m_style.dimensions : measureText(m_text, m_style);
 }
 
 void Label::paint(float density) {
