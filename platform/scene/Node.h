@@ -33,7 +33,12 @@ public:
 
     // Place. A point is moved by the anchor, skewed, scaled, rotated and moved to the position, in that order.
 
-    Point getPosition() const { return m_position; }
+    Point getPosition() const {
+        if (m_contentSizeStale) {
+            refreshContentSize();
+        }
+        return m_position;
+    }
     virtual void setPosition(Point position);
     void setPositionX(float x) { setPosition({x, m_position.y}); }
     void setPositionY(float y) { setPosition({m_position.x, y}); }
@@ -183,7 +188,10 @@ protected:
         m_contentSizeStale = true;
         m_transformStale = true;
     }
+    bool isContentSizeStale() const { return m_contentSizeStale; }
     virtual Size measureContentSize() const { return m_contentSize; }
+    /// Runs once a measured size has been taken, for a node whose place depends on its size.
+    virtual void contentSizeMeasured() {}
 
 private:
     friend class ActionManager;

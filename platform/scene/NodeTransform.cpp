@@ -13,10 +13,12 @@ void Node::setContentSize(Size size) {
     m_transformStale = true;
 }
 
+// Measuring is a cache's work, so it may happen on a const path; nodes themselves are never const.
 void Node::refreshContentSize() const {
     m_contentSizeStale = false;
     m_contentSize = measureContentSize();
     m_transformStale = true;
+    const_cast<Node*>(this)->contentSizeMeasured();
 }
 
 void Node::setAnchor(Point anchor) {
