@@ -52,6 +52,8 @@ public:
 
     /// How many texts all labels have painted so far.
     static std::uint64_t getRasterisationCount();
+    /// How many texts all labels have measured so far.
+    static std::uint64_t getMeasurementCount();
 
 private:
     template <class T>
