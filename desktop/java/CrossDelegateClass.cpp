@@ -22,6 +22,23 @@ const std::map<JavaCommand, GameCommand> kFollowUps{
     {JavaCommand::PostLineMessage, GameCommand::LineMessageOutcome},
 };
 
+std::string fieldOf(const Json::Value& request, const char* key) {
+    const Json::Value& value = request[key];
+    return value.isConvertibleTo(Json::stringValue) ? value.asString() : toOneLine(value);
+}
+
+/// What a phone does for the commands that this side cannot carry out, said in the log instead. {} is the field.
+const std::map<JavaCommand, std::pair<const char*, const char*>> kPhoneWould{
+    {JavaCommand::ShowNews, {"show the news", nullptr}},
+    {JavaCommand::ShowChat, {"open the chat", nullptr}},
+    {JavaCommand::ShowHelp, {"show the help at {}", "URL"}},
+    {JavaCommand::SocialShowMain, {"show the social network's own page", nullptr}},
+    {JavaCommand::SendInvitation, {"send an invitation as a text message: {}", "msg"}},
+    {JavaCommand::SendMicroblogInvitation, {"post to the microblog: {}", "msg"}},
+    {JavaCommand::AddLocalNotification, {"remind the player: {}", "Content"}},
+    {JavaCommand::Exit, {"offer to leave the game", nullptr}},
+};
+
 std::string formatDate(const Json::Value& request) {
     const std::tm time = fmt::localtime(std::time_t{request["Time"].asInt()});
     const std::pair<std::string_view, int> fields[] = {{"yyyy", time.tm_year + 1900}, {"MM", time.tm_mon + 1},
@@ -51,8 +68,9 @@ engine::JavaValue CrossDelegateClass::invoke(int number, const Json::Value& requ
     const auto command = static_cast<JavaCommand>(number);
     const std::string key = fmt::format("commands/{}", number);
     const std::optional<std::string> text = m_java.ask(key, request);
-    if (command == JavaCommand::Exit) {
-        engine::log("java: a phone would offer to leave the game");
+    if (const auto phoneWould = kPhoneWould.find(command); phoneWould != kPhoneWould.end()) {
+        const auto [deed, field] = phoneWould->second;
+        engine::log("java: a phone would {}", field ? fmt::format(fmt::runtime(deed), fieldOf(request, field)) : deed);
     }
     if (!text && command == JavaCommand::FormatDate) {
         return formatDate(request);

@@ -1,5 +1,6 @@
 #include "game/common/ZActiveData.h"
 
+#include "game/foundation/Openers.h"
 #include "game/foundation/model/ZGameTime.h"
 #include "platform/core/Singleton.h"
 
@@ -7,6 +8,9 @@
 
 namespace game {
 namespace {
+
+const screens::Provider kReadsActiveInfo(screens::readActiveInfo,
+                                         [](DataView info) { ZActiveData::getInstance()->ParseInfo(info); });
 
 constexpr int kNoonHour = 12;
 constexpr int kEveningHour = 18;

@@ -171,6 +171,19 @@ TEST_F(PlayDriver, TheRarerStepsAndConditionsWork) {
             expect sent 202)");
 }
 
+TEST_F(PlayDriver, AQuickTapLiftsBeforeTheNextFrameAndAPlainOneAfter) {
+    play("until ShopWindow");
+    std::vector<double> frames;
+    auto& buy = find<Button>("m_pBuy#1");
+    buy.setHandler(ControlEvent::TouchDown, [&](Control*) { frames.push_back(getSession().getTime()); });
+    buy.setHandler(ControlEvent::TouchUpInside, [&](Control*) { frames.back() -= getSession().getTime(); });
+    play("tap m_pBuy#1 quick \n tap m_pBuy#1 \n tap m_pBuy#1 for 0.5");
+    ASSERT_EQ(frames.size(), 3U);
+    EXPECT_EQ(frames[0], 0);
+    EXPECT_LT(frames[1], 0);
+    EXPECT_LE(frames[2], -0.5);
+}
+
 TEST_F(PlayDriver, ACrashNamesItsStep) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto crash = [this] {

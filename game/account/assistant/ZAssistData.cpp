@@ -1,11 +1,18 @@
 #include "game/account/assistant/ZAssistData.h"
 
 #include "game/account/city/CityTags.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Singleton.h"
 
 namespace game {
+namespace {
+
+const screens::Provider kReadsAssistData(screens::readAssistData,
+                                         [](DataView reply) { ZAssistData::getInstance()->ParseData(reply); });
+
+} // namespace
 
 ZAssistData* ZAssistData::getInstance() {
     return &immortal<ZAssistData>();

@@ -2,7 +2,7 @@
 
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/common/ZActiveData.h"
-#include "game/foundation/Screens.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/ShopTables.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/manager/CrossDelegate.h"
@@ -23,6 +23,11 @@ namespace game {
 namespace {
 
 const Registered<ZMainCityWindow> kRegistered;
+
+const screens::Provider kCreatesMainCity(screens::createMainCity,
+                                         []() -> Ref<ZWindow> { return build<ZMainCityWindow>(); });
+const screens::Provider kKnowsChristmas(screens::isChristmasDay, &ZMainCityWindow::isChristmasDay);
+const screens::Provider kKnowsNewYear(screens::isNewYearDay, &ZMainCityWindow::isNewYearDay);
 
 // Offsets of the scenery.
 constexpr float kLeft = 0;

@@ -55,7 +55,7 @@ void ZMainCityWindow::open(int tag) {
         screens::openShop();
         break;
     case city::kDeck:
-        screens::openDeck();
+        screens::openDeck(nullptr);
         break;
     case city::kMainMenu:
         present<ZMainMenu>();

@@ -41,7 +41,7 @@ constexpr Entry kEntries[] = {
     {1, open<Screen::CardHandbook>}, {2, open<Screen::MagicHandbook>},
     {3, open<Screen::Achievements>}, {4, open<Screen::Replays>},
     {5, open<Screen::CardSale>},     {11, open<Screen::MagicSale>},
-    {6, screens::openVip},           {7, openFriends},
+    {6, [] { screens::openVip(); }}, {7, openFriends},
     {8, open<Screen::Mail>},         {9, open<Screen::Settings>},
     {10, CrossDelegate::ShowHelp},
 };

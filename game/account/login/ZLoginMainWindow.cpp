@@ -4,6 +4,7 @@
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/account/login/ZLineAccountUsedAgree.h"
 #include "game/account/messenger/ZLineFriendManager.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/manager/BuildSettings.h"
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/manager/ZGameManager.h"
@@ -18,6 +19,9 @@ namespace game {
 namespace {
 
 const Registered<ZLoginMainWindow> kRegistered;
+
+const screens::Provider kCreatesLoginWindow(screens::createLoginWindow,
+                                            []() -> Ref<ZWindow> { return build<ZLoginMainWindow>(); });
 
 constexpr std::string_view kVersion = "1.4";
 constexpr float kCentreX = 240;

@@ -1,6 +1,7 @@
 #include "game/account/login/ZUpdateWindow.h"
 
 #include "Classes/update/UpdateManager.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/manager/BuildSettings.h"
 #include "game/foundation/manager/ZGameManager.h"
 #include "game/foundation/text/ZLocalString.h"
@@ -12,6 +13,9 @@ namespace game {
 namespace {
 
 const Registered<ZUpdateWindow> kRegistered;
+
+const screens::Provider kCreatesUpdateWindow(screens::createUpdateWindow,
+                                             []() -> Ref<ZWindow> { return build<ZUpdateWindow>(); });
 
 // How this build is known to the update service.
 constexpr int kDeviceType = 1;

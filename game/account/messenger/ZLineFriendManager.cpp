@@ -1,6 +1,7 @@
 #include "game/account/messenger/ZLineFriendManager.h"
 
-#include "game/foundation/Screens.h"
+#include "game/account/messenger/MessengerActions.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZSinaShareBox.h"
@@ -22,6 +23,33 @@
 
 namespace game {
 namespace {
+
+const screens::Provider kResetsFriends(screens::resetLineFriends, [] {
+    ZLineFriendManager::setLineUserLoign();
+    ZLineFriendManager::getInstance()->setLineMe(nullptr);
+    ZLineFriendManager::getInstance()->clearFriends();
+});
+
+const screens::Provider kCreatesLineMe(screens::createLineMeIfMissing, [] {
+    ZLineFriendManager* messenger = ZLineFriendManager::getInstance();
+    if (messenger->getLineMe()) {
+        return false;
+    }
+    messenger->setLineMe(make<ZLineUser>());
+    return true;
+});
+
+const screens::Provider kReadsFriends(screens::readLineFriends, [](DataView friends) {
+    if (!friends.isArray()) {
+        ZLineFriendManager::getInstance()->clearFriends();
+        return;
+    }
+    ZLineFriendManager::Friends list;
+    for (const DataView entry : friends) {
+        list.push_back(ZLineUser::parse(entry));
+    }
+    ZLineFriendManager::getInstance()->setFriends(std::move(list));
+});
 
 constexpr std::string_view kLoginTypeSetting = "hasLastLoginType";
 constexpr std::string_view kNoticeShownSetting = "LineNickNameUsedTip";
@@ -59,11 +87,11 @@ ZLineFriendManager::ZLineFriendManager() {
             sendLineMsgForAchieve(id.asInt());
         }
     });
-    hear(ActionId::MergeLineFriends, &ZLineFriendManager::readServerRows);
-    hear(ActionId::GiveEnergy, &ZLineFriendManager::readGivenToOne);
-    hear(ActionId::CollectEnergy, &ZLineFriendManager::readCollectedFromOne);
-    hear(ActionId::GiveEnergyToAll, &ZLineFriendManager::readGivenToAll);
-    hear(ActionId::CollectEnergyFromAll, &ZLineFriendManager::readCollectedFromAll);
+    hear(MessengerAction::MergeLineFriends, &ZLineFriendManager::readServerRows);
+    hear(MessengerAction::GiveEnergy, &ZLineFriendManager::readGivenToOne);
+    hear(MessengerAction::CollectEnergy, &ZLineFriendManager::readCollectedFromOne);
+    hear(MessengerAction::GiveEnergyToAll, &ZLineFriendManager::readGivenToAll);
+    hear(MessengerAction::CollectEnergyFromAll, &ZLineFriendManager::readCollectedFromAll);
 
     Scheduler::Timing hourly;
     hourly.interval = kRefreshSeconds;
@@ -153,7 +181,7 @@ void ZLineFriendManager::onUpdateLineFriendInfo() {
     std::ranges::stable_sort(friends(), ranksBefore);
 }
 
-void ZLineFriendManager::hear(ActionId action, void (ZLineFriendManager::*read)(DataView)) {
+void ZLineFriendManager::hear(ActionCode action, void (ZLineFriendManager::*read)(DataView)) {
     onReply(action, [this, read](Reply& reply) {
         if (!reply.isNotifyError()) {
             (this->*read)(reply.getResult());

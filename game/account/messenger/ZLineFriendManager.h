@@ -61,7 +61,7 @@ public:
 private:
     Friends& friends();
     /// Reads the successful replies to an action, and announces a change after any.
-    void hear(ActionId action, void (ZLineFriendManager::*read)(DataView reply));
+    void hear(ActionCode action, void (ZLineFriendManager::*read)(DataView reply));
     void readServerRows(DataView reply);
     void readGivenToOne(DataView reply);
     void readCollectedFromOne(DataView reply);

@@ -1,11 +1,12 @@
 #include "game/battle/awaken/ZCardAwakeWindow.h"
 
+#include "game/battle/BattleActions.h"
 #include "game/battle/awaken/Beads.h"
 #include "game/battle/awaken/ZComposeWindow.h"
 #include "game/battle/cards/DetailCells.h"
 #include "game/battle/cards/ZCardWaitCell.h"
 #include "game/battle/cards/ZMagicCell.h"
-#include "game/foundation/Screens.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/list/ZCellHelper.h"
@@ -23,6 +24,8 @@ namespace game {
 namespace {
 
 const Registered<ZCardAwakeWindow> kRegistered;
+
+const screens::Opens<ZCardAwakeWindow> kOpens(screens::Screen::Awakening);
 
 constexpr int kAwakeningGuide = 211;
 /// Ahead of the cell that fills the slot, which would open its details.
@@ -91,8 +94,8 @@ ZCardAwakeWindow::ZCardAwakeWindow() {
         screens::openShop();
     });
     load("CardAwake.ccbi", {"ui/cardawake2960.plist", "ui2/cardawake960.plist", "ui/foursymbol960.plist"});
-    onSuccess(ActionId::AwakenCard, &ZCardAwakeWindow::onStartAwakeAnima);
-    onReply(ActionId::ComposeBead, &ZCardAwakeWindow::resetUI);
+    onSuccess(BattleAction::AwakenCard, &ZCardAwakeWindow::onStartAwakeAnima);
+    onReply(BattleAction::ComposeBead, &ZCardAwakeWindow::resetUI);
     observe(kUserInfoChanged, [this] { showBeads(); });
 }
 
@@ -265,7 +268,7 @@ void ZCardAwakeWindow::onAwakeClick() {
     if (m_materials[1] != 0) {
         materials.push_back(m_materials[1]);
     }
-    post(ActionId::AwakenCard, {{"CID", m_mainUid}, {"PropID", materials}});
+    post(BattleAction::AwakenCard, {{"CID", m_mainUid}, {"PropID", materials}});
 }
 
 void ZCardAwakeWindow::onOK(ZMessageBox* /*box*/) {

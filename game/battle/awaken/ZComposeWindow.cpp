@@ -1,5 +1,6 @@
 #include "game/battle/awaken/ZComposeWindow.h"
 
+#include "game/battle/BattleActions.h"
 #include "game/battle/awaken/Beads.h"
 #include "game/foundation/config/ShopTables.h"
 #include "game/foundation/config/ZGameConfig.h"
@@ -65,7 +66,7 @@ ZComposeWindow::ZComposeWindow() {
         on(selector, [this](int recipeIndex) { onComposeFragClick(recipeIndex); });
     }
     load("ComposeWnd.ccbi", {"ui2/cardawake960.plist"});
-    onSuccess(ActionId::ComposeBead, [this] {
+    onSuccess(BattleAction::ComposeBead, [this] {
         resetUI();
         ZMessageTip::show(text("ZCPS_SUCCESS"));
     });
@@ -127,7 +128,7 @@ void ZComposeWindow::onComposeFragClick(int recipeIndex) {
         messageBox(text("ZCPS_COIN_LESS"));
         return;
     }
-    post(ActionId::ComposeBead, {{"SeqID", recipe->seqId}});
+    post(BattleAction::ComposeBead, {{"SeqID", recipe->seqId}});
 }
 
 } // namespace game

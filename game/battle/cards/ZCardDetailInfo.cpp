@@ -2,7 +2,7 @@
 
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/battle/cards/ZCardSkillCell.h"
-#include "game/foundation/Screens.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/window/TouchPriority.h"
@@ -14,6 +14,8 @@ namespace {
 
 const Registered<ZCardDetailInfo> kRegistered;
 
+const screens::Provider kShowsCardDetail(screens::showCardDetail, [](int cardId) { ZCardDetailInfo::show(cardId, 0); });
+
 /// With this tag the awaken button leads to the awakening window; any other is reported.
 constexpr int kAwakenTag = 8;
 constexpr float kRaceIconGap = 12;
@@ -22,8 +24,8 @@ constexpr Size kPanelTipMargin{-4, -4};
 } // namespace
 
 ZCardDetailInfo::ZCardDetailInfo(std::string_view layout)
-    : DetailPanel(
-          {"m_pBtnConfigCard", "ZCDI_ATTRIB", "ZCDI_CONFIG", LargeFace::kCardNameX, &screens::replaceWithCardEditor}) {
+    : DetailPanel({"m_pBtnConfigCard", "ZCDI_ATTRIB", "ZCDI_CONFIG", LargeFace::kCardNameX,
+                   [] { screens::replaceWithCardEditor(); }}) {
     m_numbers.bind(*this);
     bind("m_pSkillTable", m_pSkillTable);
     bind("m_pBtnAwake", m_pBtnAwake);

@@ -1,5 +1,6 @@
 #include "game/battle/cards/ZCardDropInfo.h"
 
+#include "game/battle/BattleActions.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "platform/controls/Button.h"
 #include "platform/core/Singleton.h"
@@ -59,8 +60,8 @@ void ZCardDropInfo::init() {
 
 void ZCardDropInfo::onPresented() {
     if (!ZCardDropCenter::getInstance()->getDropInfo(record().id)) {
-        onSuccess(ActionId::ListCardDrops, &ZCardDropInfo::storeDrops);
-        post(ActionId::ListCardDrops, {{"CardID", record().id}});
+        onSuccess(BattleAction::ListCardDrops, &ZCardDropInfo::storeDrops);
+        post(BattleAction::ListCardDrops, {{"CardID", record().id}});
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/battle/cards/ZMagicDetailInfo.h"
 
-#include "game/foundation/Screens.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/model/ZUserCard.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
@@ -12,11 +12,14 @@ namespace {
 
 const Registered<ZMagicDetailInfo> kRegistered;
 
+const screens::Provider kShowsMagicDetail(screens::showMagicDetail,
+                                          [](int magicId) { ZMagicDetailInfo::show(magicId, 0); });
+
 } // namespace
 
 ZMagicDetailInfo::ZMagicDetailInfo()
     : DetailPanel({"m_pBtnConfigMagic", "ZMDI_ATTRIB", "ZMDI_CONFIG", LargeFace::kMagicNameX,
-                   &screens::replaceWithMagicEditor}) {
+                   [] { screens::replaceWithMagicEditor(); }}) {
     bind("m_pFireCondition", m_pFireCondition);
     bind("m_pFireTimes", m_pFireTimes);
     bindPicture(*this, "m_pSkillIcon", m_pSkillIcon);

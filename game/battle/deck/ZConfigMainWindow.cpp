@@ -4,7 +4,7 @@
 #include "game/battle/cards/ZCardSelectCell.h"
 #include "game/battle/cards/ZMagicDetailInfo.h"
 #include "game/battle/deck/ZConfigMagicWindow.h"
-#include "game/foundation/Screens.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
@@ -25,6 +25,18 @@ namespace game {
 namespace {
 
 const Registered<ZConfigMainWindow> kRegistered;
+
+const screens::Provider kOpensDeck(screens::openDeck, [](ZPlayer* player) {
+    if (player) {
+        ZConfigMainWindow::showReadOnly(player);
+    } else {
+        present<ZConfigMainWindow>();
+    }
+});
+const screens::Provider kOpensCardEditor(screens::replaceWithCardEditor,
+                                         [] { ZConfigCardWindow::create()->replaceRootLayer(true); });
+const screens::Provider kOpensMagicEditor(screens::replaceWithMagicEditor,
+                                          [] { ZConfigMagicWindow::create()->replaceRootLayer(true); });
 
 constexpr int kTabs = 4;
 constexpr float kSlotHintScale = 0.65F;

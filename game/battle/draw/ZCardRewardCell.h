@@ -1,6 +1,7 @@
 /// An item in the grid of what a pack or a draw held: the item's icon, with marks for rare items and for gifts.
 #pragma once
 
+#include "game/foundation/list/ZCommonCellDelegate.h"
 #include "game/foundation/list/ZHandBookCell.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/battle/draw/ZCardRewardRoll.h"
 
 #include "Classes/Zolta-Animation/ZtCharaInst.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/list/ZHandBookCell.h"
 #include "game/foundation/ui/ZEffectHelper.h"
@@ -16,6 +17,12 @@ namespace game {
 namespace {
 
 const Registered<ZCardRewardRoll> kRegistered;
+
+const screens::Provider kShowsRoll(screens::showRewardRoll, [](const std::vector<int>& pairs, int target) {
+    const auto roll = build<ZCardRewardRoll>();
+    roll->initWithRollData(pairs, target);
+    roll->presentRootLayer(false);
+});
 
 constexpr int kStepSound = 327;
 constexpr float kPauseBeforeResult = 0.4F;

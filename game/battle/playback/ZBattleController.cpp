@@ -4,6 +4,7 @@
 #include "game/battle/cards/ZCardWaitCell.h"
 #include "game/battle/playback/ZBattleManager3.h"
 #include "game/battle/playback/ZBattleWindow.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/dialogs/ZSinaShareBox.h"
 #include "game/foundation/loading/LoadingActions.h"
 #include "game/foundation/manager/CrossDelegate.h"
@@ -18,6 +19,22 @@
 
 namespace game {
 namespace {
+
+const screens::Provider kPreparesBattles(screens::prepareBattles, [] { ZBattleController::getInstance(); });
+const screens::Provider kStartsBossBattle(screens::startBossBattle, [](DataView reply) {
+    ZBattleController::getInstance()->startBattle(reply, true);
+});
+const screens::Provider kDismissesBattle(screens::dismissBattleWindow, [] {
+    if (ZBattleWindow* window = ZBattleController::getInstance()->getBattleWnd()) {
+        window->setEnableAnimaInOut(false);
+        window->dismissRootLayer(true);
+    }
+});
+const screens::Provider kExitsBattle(screens::exitBattleWindow, [] {
+    if (ZBattleWindow* window = ZBattleController::getInstance()->getBattleWnd()) {
+        window->onExit();
+    }
+});
 
 /// The last step of the loading: puts the playback engine into the window.
 class BatMgrLoadingAction : public LoadingAction {

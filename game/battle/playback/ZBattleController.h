@@ -8,7 +8,8 @@ namespace game {
 
 class ZBattleWindow;
 
-/// A delegate that is gone by then is not told. Nor is that of a battle that is only watched (kinds from 20).
+/// A delegate that is gone by then is not told. That of a battle that is only watched (kinds from 20) hears only its
+/// beginning.
 class ZBattleDelegate : public virtual Trackable {
 public:
     virtual void onBattleBegin() {}

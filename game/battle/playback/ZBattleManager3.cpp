@@ -89,10 +89,6 @@ void ZBattleManager3::ready() {
     if (m_hidesOpponentHp) {
         m_window.m_pHeroHp[kOpponentSide]->setString("????");
     }
-    if (isOnlyWatched()) {
-        ZBattleController::getInstance()->setDelegate(nullptr);
-    }
-
     m_movingSide = isSide(start->side) ? start->side : kPlayerSide;
     m_pace = {};
     showNumber(*m_window.m_pRoundCount, m_round);
@@ -148,8 +144,13 @@ void ZBattleManager3::begin() {
     hideButtonsForFirstBattle();
     scheduleUpdate();
     CrossDelegate::disableIdelTimer(true);
-    if (ZBattleDelegate* delegate = ZBattleController::getInstance()->getDelegate()) {
+    ZBattleController* controller = ZBattleController::getInstance();
+    if (ZBattleDelegate* delegate = controller->getDelegate()) {
         delegate->onBattleBegin();
+    }
+    // A battle that is only watched has no outcome for its delegate.
+    if (isOnlyWatched()) {
+        controller->setDelegate(nullptr);
     }
 }
 

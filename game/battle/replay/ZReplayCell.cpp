@@ -1,5 +1,6 @@
 #include "game/battle/replay/ZReplayCell.h"
 
+#include "game/battle/BattleActions.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/Pictures.h"
@@ -16,7 +17,7 @@ using Type = ReplayInfo::Type;
 
 /// How a type of battle is asked for: the action, and the parameter of the list's request that goes with it.
 struct Watching {
-    ActionId action;
+    ActionCode action;
     std::string_view scope;
 };
 
@@ -25,11 +26,11 @@ Watching watchingOf(Type type) {
     case Type::Stage:
         return {ActionId::WatchStageReplay, "MapID"};
     case Type::Tournament:
-        return {ActionId::WatchTournamentReplay, "PPID"};
+        return {BattleAction::WatchTournamentReplay, "PPID"};
     case Type::Match:
-        return {ActionId::WatchMatchReplay, "PPID"};
+        return {BattleAction::WatchMatchReplay, "PPID"};
     default:
-        return {ActionId::WatchReplay, {}};
+        return {BattleAction::WatchReplay, {}};
     }
 }
 

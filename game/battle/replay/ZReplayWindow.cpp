@@ -1,12 +1,19 @@
 #include "game/battle/replay/ZReplayWindow.h"
 
+#include "game/battle/BattleActions.h"
 #include "game/battle/playback/ZBattleController.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/list/ZCellHelper.h"
 
 namespace game {
 namespace {
 
 const Registered<ZReplayWindow> kRegistered;
+
+const screens::Opener kOpener(screens::Screen::Replays, [](screens::Opening) {
+    present<ZReplayWindow>()->initWithRequest(
+        make<ZDataRequest>(BattleAction::ListReplays, Params{{"BattleType", -1}}));
+});
 
 } // namespace
 
@@ -28,15 +35,15 @@ ZReplayWindow::~ZReplayWindow() {
 
 void ZReplayWindow::initWithRequest(Ref<ZDataRequest> request) {
     m_request = std::move(request);
-    const ActionId list = m_request->getCommondID();
+    const ActionCode list = m_request->getCommondID();
     onSuccess(list, &ZReplayWindow::showReplays);
-    onSuccess(static_cast<ActionId>(toInt(list) + 1),
+    onSuccess(ActionCode(list.id() + 1),
               [](DataView battle) { ZBattleController::getInstance()->startBattle(battle, false); });
     post(m_request);
 }
 
 void ZReplayWindow::showReplays(DataView reply) {
-    const bool ofStage = m_request->getCommondID() == ActionId::ListStageReplays;
+    const bool ofStage = m_request->getCommondID() == BattleAction::ListStageReplays;
     std::vector<ReplayInfo> replays;
     for (const DataView entry : reply[ofStage ? "MapPlayBackInfo" : "PlayBackInfo"]) {
         replays.push_back(ofStage ? ReplayInfo::parseStage(entry) : ReplayInfo::parse(entry));

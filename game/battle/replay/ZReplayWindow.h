@@ -1,13 +1,14 @@
 /// Lists recorded battles and plays the one that is chosen.
 #pragma once
 
+#include "game/battle/BattleActions.h"
 #include "game/battle/replay/ZReplayCell.h"
 #include "game/foundation/list/CellList.h"
 #include "game/foundation/window/ZWindow.h"
 
 namespace game {
 
-/// `present<ZReplayWindow>()->initWithRequest(ZDataRequest::create(ActionId::ListReplays, {{"BattleType", 5}}))`.
+/// `present<ZReplayWindow>()->initWithRequest(ZDataRequest::create(BattleAction::ListReplays, {{"BattleType", 5}}))`.
 class ZReplayWindow : public ZWindow {
 public:
     explicit ZReplayWindow(std::string_view layout = "ReplayWindow.ccbi");

@@ -1,6 +1,9 @@
 #include "game/battle/sell/ZSellCardWindow.h"
 
+#include "game/battle/BattleActions.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/net/TypedRequests.h"
+#include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/text/Label.h"
@@ -9,12 +12,21 @@ namespace game {
 namespace {
 
 const Registered<ZSellCardWindow> kRegisteredForCards;
+
+const screens::Opener kOpensCardSale(screens::Screen::CardSale, [](screens::Opening) {
+    present<ZSellCardWindow>();
+    ZCommonErrorProcess::getInstance()->updateCard();
+});
+const screens::Opener kOpensMagicSale(screens::Screen::MagicSale, [](screens::Opening) {
+    present<ZSellMaigcWindow>();
+    ZCommonErrorProcess::getInstance()->updateMagic();
+});
 const Registered<ZSellMaigcWindow> kRegisteredForMagics;
 
 } // namespace
 
 ZSellCardWindow::ZSellCardWindow() {
-    onSuccess(ActionId::Sell, &ZSellCardWindow::showSale);
+    onSuccess(BattleAction::Sell, &ZSellCardWindow::showSale);
 }
 
 void ZSellCardWindow::init() {
@@ -65,7 +77,7 @@ void ZSellCardWindow::onOKClick() {
 }
 
 void ZSellCardWindow::onSellOK() {
-    post(ActionId::Sell,
+    post(BattleAction::Sell,
          {{"CardCID", listsMagics() ? Uids() : m_selection}, {"MagicMID", listsMagics() ? m_selection : Uids()}});
 }
 

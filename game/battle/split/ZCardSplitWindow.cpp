@@ -1,6 +1,8 @@
 #include "game/battle/split/ZCardSplitWindow.h"
 
+#include "game/battle/BattleActions.h"
 #include "game/battle/split/ZTreasuryWindow.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/list/ZHandBookCell.h"
 #include "game/foundation/model/UserInfoReader.h"
@@ -20,6 +22,8 @@ namespace game {
 namespace {
 
 const Registered<ZCardSplitWindow> kRegistered;
+
+const screens::Provider kOpensSplit(screens::openCardSplit, [] { present<ZCardSplitWindow>(); });
 
 /// Ahead of the card's own button.
 constexpr int kAddButtonPriority = -10;
@@ -82,7 +86,7 @@ ZCardSplitWindow::ZCardSplitWindow() {
     onWhileIdle("onSplitClick", &ZCardSplitWindow::onSplitClick);
     onWhileIdle("onTreasuryClick", &ZCardSplitWindow::onTreasuryClick);
     load("CardSplit.ccbi", {"ui/foursymbol960.plist", "ui/cardsplit960.plist"});
-    onSuccess(ActionId::SplitCard, &ZCardSplitWindow::notifyCardSplit);
+    onSuccess(BattleAction::SplitCard, &ZCardSplitWindow::notifyCardSplit);
     observe(kUserInfoChanged, [this] { updateMoney(); });
 }
 
@@ -152,7 +156,7 @@ void ZCardSplitWindow::onTreasuryClick() {
 
 void ZCardSplitWindow::requestSplit(bool isPreview) {
     m_isPreview = isPreview;
-    post(ActionId::SplitCard, {{"CID", m_uid}, {"Preview", isPreview ? 1 : 0}});
+    post(BattleAction::SplitCard, {{"CID", m_uid}, {"Preview", isPreview ? 1 : 0}});
 }
 
 void ZCardSplitWindow::notifyCardSplit(const Reply& reply) {

@@ -1,5 +1,7 @@
 #include "game/battle/split/ZTreasuryWindow.h"
 
+#include "game/battle/BattleActions.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZGameTime.h"
 #include "game/foundation/model/ZServerTimer.h"
@@ -19,6 +21,8 @@ namespace {
 
 const Registered<ZTreasuryWindow> kRegistered;
 
+const screens::Provider kOpensTreasury(screens::openTreasury, [] { present<ZTreasuryWindow>(); });
+
 constexpr int kRefreshToken = 802;
 constexpr int kColumns = 4;
 
@@ -30,7 +34,7 @@ bool SortExchange(const ZTreasuryExchange& a, const ZTreasuryExchange& b) {
 }
 
 void requestRefresh(Payment payment) {
-    ZWindow::post(ActionId::RefreshTreasury, {{"Prop", static_cast<int>(payment)}});
+    ZWindow::post(BattleAction::RefreshTreasury, {{"Prop", static_cast<int>(payment)}});
 }
 
 } // namespace
@@ -46,9 +50,9 @@ ZTreasuryWindow::ZTreasuryWindow() {
     m_offers.onFill([this](ZTreasuryCell& cell, const ZTreasuryExchange& offer, int) { cell.show(offer, this); });
     on("onResetClick", &ZTreasuryWindow::onResetClick);
     load("Treasury.ccbi", {"ui/levelselect960.plist"});
-    onSuccess(ActionId::ListTreasury, &ZTreasuryWindow::showShop);
-    onSuccess(ActionId::RefreshTreasury, &ZTreasuryWindow::showShop);
-    onSuccess(ActionId::ExchangeTreasury, [this](const Reply& reply) {
+    onSuccess(BattleAction::ListTreasury, &ZTreasuryWindow::showShop);
+    onSuccess(BattleAction::RefreshTreasury, &ZTreasuryWindow::showShop);
+    onSuccess(BattleAction::ExchangeTreasury, [this](const Reply& reply) {
         messageBox(text("ZEX_SUCCESS"));
         showShop(reply);
     });
@@ -89,7 +93,7 @@ void ZTreasuryWindow::startCountdown(int endTime) {
     const auto timer = make<ZServerTimer>(endTime, "%s", ZTimerType::Clock);
     // An end that is past already would have every reply ask for the next one.
     if (endTime >= ZGameTime::getServerTime()) {
-        timer->setCallBack([] { post(ActionId::ListTreasury); });
+        timer->setCallBack([] { post(BattleAction::ListTreasury); });
     }
     m_pRestTimer->runAction(timer);
 }
@@ -101,7 +105,7 @@ void ZTreasuryWindow::onTreasuryClick(const ZTreasuryExchange& offer) {
     } else if (currency == kTreasuryCurrency && currentBag().getFragNumByType(currency) < price) {
         messageBox(text("ZBK_HUNYU_LESS"));
     } else {
-        post(ActionId::ExchangeTreasury, {{"Slot", offer.slot}});
+        post(BattleAction::ExchangeTreasury, {{"Slot", offer.slot}});
     }
 }
 

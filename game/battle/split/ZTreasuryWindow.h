@@ -1,6 +1,7 @@
 /// The treasury: a small shop whose offers the server rolls anew when their time is up, or when the player pays for it.
 #pragma once
 
+#include "game/battle/BattleActions.h"
 #include "game/battle/split/ZTreasuryCell.h"
 #include "game/foundation/list/CellList.h"
 #include "game/foundation/window/ZWindow.h"
@@ -13,7 +14,7 @@ public:
     ~ZTreasuryWindow() override;
 
     void init() override;
-    void onPresented() override { post(ActionId::ListTreasury); }
+    void onPresented() override { post(BattleAction::ListTreasury); }
     void onTreasuryClick(const ZTreasuryExchange& offer) override;
 
 private:

@@ -1,7 +1,8 @@
 #include "game/battle/strengthen/ZStrongWindow.h"
 
+#include "game/battle/BattleActions.h"
 #include "game/battle/strengthen/ZStrongMainWindow.h"
-#include "game/foundation/Screens.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/model/ZPlayer.h"
@@ -16,6 +17,8 @@ namespace game {
 namespace {
 
 const Registered<ZStrongWindow> kRegistered;
+
+const screens::Opens<ZStrongWindow> kOpens(screens::Screen::Strengthening);
 
 constexpr int kSplitFunction = 215;
 
@@ -52,7 +55,7 @@ ZStrongWindow::ZStrongWindow() {
         screens::openTreasury();
     });
     load("StrongWindow.ccbi", {"ui/cardstrong960.plist"});
-    onSuccess(ActionId::ListTreasury, &ZStrongWindow::showRefreshTime);
+    onSuccess(BattleAction::ListTreasury, &ZStrongWindow::showRefreshTime);
 }
 
 ZStrongWindow::~ZStrongWindow() {
@@ -69,7 +72,7 @@ void ZStrongWindow::init() {
 
 void ZStrongWindow::onPresented() {
     if (isSplitOpen()) {
-        post(ActionId::ListTreasury);
+        post(BattleAction::ListTreasury);
     }
 }
 

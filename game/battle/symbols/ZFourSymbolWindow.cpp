@@ -1,12 +1,15 @@
 #include "game/battle/symbols/ZFourSymbolWindow.h"
 
 #include "game/battle/symbols/ZStrongSymbolWindow.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
 
 namespace game {
 namespace {
 
 const Registered<ZFourSymbolWindow> kRegistered;
+
+const screens::Opens<ZFourSymbolWindow> kOpens(screens::Screen::FourSymbols);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "game/battle/symbols/ZStrongSymbolWindow.h"
 
+#include "game/battle/BattleActions.h"
 #include "game/battle/cards/Faces.h"
 #include "game/battle/symbols/ZFourSelectSecond.h"
 #include "game/foundation/net/TypedRequests.h"
@@ -72,7 +73,7 @@ ZStrongSymbolWindow::ZStrongSymbolWindow(int symbolId) : m_symbolId(symbolId) {
     on("onOfferCardsClick", &ZStrongSymbolWindow::onOfferCardsClick);
     load("FourSymbolStrong.ccbi", {"ui/cardstrong960.plist"});
     ZUIHelper::adjustScale(m_pSymbolBg, 1);
-    onSuccess(ActionId::StrengthenSymbol, &ZStrongSymbolWindow::showStrongAnima);
+    onSuccess(BattleAction::StrengthenSymbol, &ZStrongSymbolWindow::showStrongAnima);
     observe(ZCommonRequest::kCardsUpdated, &refillPicker);
 }
 
@@ -117,7 +118,7 @@ void ZStrongSymbolWindow::onOfferCardsClick(int index) {
 
 void ZStrongSymbolWindow::onSelectUIds(const Uids& uids) {
     if (!uids.empty()) {
-        post(ActionId::StrengthenSymbol, {{"TechID", m_symbolId + m_index}, {"Preview", 0}, {"CardCID", uids}});
+        post(BattleAction::StrengthenSymbol, {{"TechID", m_symbolId + m_index}, {"Preview", 0}, {"CardCID", uids}});
     }
 }
 

@@ -16,6 +16,7 @@ namespace {
 const Registered<ZNewbieGuide> kRegistered;
 
 constexpr int kStepTag = 166;
+constexpr int kRestTag = 167;
 constexpr float kFadeSeconds = 0.3F;
 constexpr Point kChatHidden{0, -100};
 constexpr Rgba kDimColor{0, 0, 0, 102};
@@ -177,13 +178,30 @@ void ZNewbieGuide::onNewbieActionEnd(Action* action) {
     if (!m_queue.empty()) {
         const Ref<Action> next = std::move(m_queue.front());
         m_queue.pop_front();
-        return start(next);
+        auto* call = dynamic_cast<CallAction*>(next.get());
+        return call ? makeCall(*call) : start(next);
     }
     if (getParent()) {
         hidden();
     }
     if (m_endDelegate) {
         m_endDelegate->onNewbieGuideEnd(guide, this);
+    }
+}
+
+// A call that follows a step is made now, not a frame later: a click ends as its touch begins, and a release in the
+// same frame must find the overlay as the steps leave it, or the screen that the click opens meets the overlay still
+// standing and cannot start a guide of its own. The rest of the queue waits as an action meanwhile, so that what
+// cancels the overlay's actions during the call (the removal, a guide that takes the overlay over) cancels the rest.
+void ZNewbieGuide::makeCall(CallAction& call) {
+    const Ref<CallAction> held = &call;
+    const Ref<Action> rest = act::call([this, held] { onNewbieActionEnd(held); });
+    rest->setTag(kRestTag);
+    Node::runAction(rest);
+    call.execute();
+    if (getActionByTag(kRestTag) == rest.get()) {
+        stopAction(rest);
+        onNewbieActionEnd(held);
     }
 }
 

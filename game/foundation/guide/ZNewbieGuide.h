@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class CallAction;
 class ColorLayer;
 class Label;
 class RenderTexture;
@@ -93,6 +94,7 @@ private:
 
     ZNewbieAction* getRunningStep() const;
     void start(const Ref<Action>& action);
+    void makeCall(CallAction& call);
     void playFade(Fade fade, double seconds);
     void drawHole(const ZGuideTipBox& box);
     void drawFrame(const ZGuideTipBox& box);

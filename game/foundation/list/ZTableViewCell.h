@@ -59,11 +59,4 @@ protected:
     ~ZTableCellCheckingTouch() = default;
 };
 
-/// How a cell tells its window that one of its buttons was tapped.
-class ZCommonCellDelegate : public virtual Trackable {
-public:
-    virtual void onCellClick(ZTableViewCell* /*cell*/) {}
-    virtual void onCellClick(ZTableViewCell* /*cell*/, int /*button*/) {}
-};
-
 } // namespace game

@@ -135,7 +135,7 @@ private:
     void playFestivalMusic();
 
     /// A request without parameters whose reply comes back to the manager.
-    void post(ActionId action);
+    void post(ActionCode action);
     void startLogicTimer();
     void stopLogicTimer();
     void onLogicTimer();

@@ -83,7 +83,7 @@ bool ZGameManager::postRequest(int action, const Dictionary* params, ZObject* ta
     return isSent;
 }
 
-void ZGameManager::post(ActionId action) {
+void ZGameManager::post(ActionCode action) {
     postRequest(toInt(action), nullptr, nullptr, true, 0, NetMode::Socket);
 }
 

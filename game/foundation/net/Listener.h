@@ -10,7 +10,9 @@ namespace game {
 
 /// The name of a notification; an action stands for the one that announces its replies.
 struct Topic {
-    Topic(ActionId action) : name(notificationName(action)) {}
+    Topic(ActionCode action) : name(notificationName(action)) {}
+    template <ActionSet E>
+    Topic(E action) : Topic(ActionCode(action)) {}
     template <std::convertible_to<std::string_view> Text>
     Topic(const Text& text) : name(std::string_view(text)) {}
 

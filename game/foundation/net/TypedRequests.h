@@ -28,7 +28,7 @@ public:
     void setType(Type type) { m_type = type; }
 
 protected:
-    ZTypedRequest(Type type, ActionId action, const Params& params) : ZNamedRequest(action, params), m_type(type) {}
+    ZTypedRequest(Type type, ActionCode action, const Params& params) : ZNamedRequest(action, params), m_type(type) {}
 
 private:
     Type m_type;
@@ -158,7 +158,7 @@ private:
 };
 
 /// A temple request's type is its action.
-using ZTempleType = ActionId;
+using ZTempleType = ActionCode;
 
 class ZTempleRequest : public ZTypedRequest<ZTempleType> {
 public:

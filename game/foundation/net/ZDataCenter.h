@@ -9,9 +9,9 @@ class ZDataCenter {
 public:
     static void post(ZDataRequest* request);
     /// With the busy indicator and error messages.
-    static void post(ActionId action, const Params& params = {});
+    static void post(ActionCode action, const Params& params = {});
     /// With neither, as for a poll.
-    static void postQuietly(ActionId action, const Params& params = {});
+    static void postQuietly(ActionCode action, const Params& params = {});
 
 private:
     friend class ZDataRequest;

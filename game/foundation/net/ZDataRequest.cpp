@@ -1,18 +1,19 @@
 #include "game/foundation/net/ZDataRequest.h"
 
-#include "game/foundation/dialogs/ZMessageBox.h"
-#include "game/foundation/manager/ZGameManager.h"
+#include "game/foundation/Hooks.h"
+#include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/net/ReplyStatus.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/net/ZDataCenter.h"
+#include "game/foundation/text/ZLanguage.h"
 #include "platform/core/Notifications.h"
 
 namespace game {
 
-ZDataRequest::ZDataRequest(ActionId action, const Params& params, bool needStartAIV, bool needShowError)
+ZDataRequest::ZDataRequest(ActionCode action, const Params& params, bool needStartAIV, bool needShowError)
     : m_action(action), m_params(params), m_needStartAIV(needStartAIV), m_needShowError(needShowError) {}
 
-ZDataRequest* ZDataRequest::create(ActionId action, const Params& params, bool needStartAIV, bool needShowError) {
+ZDataRequest* ZDataRequest::create(ActionCode action, const Params& params, bool needStartAIV, bool needShowError) {
     return engine::create<ZDataRequest>(action, params, needStartAIV, needShowError);
 }
 
@@ -29,15 +30,15 @@ void ZDataRequest::onDataReceived(int /*action*/, Dictionary* reply) {
     m_errorCode = status.code;
     m_result = reply;
     if (!status.isError()) {
-        ZGameManager::ParseUserInfo(reply);
+        parseUserInfo(reply);
     }
     if (m_needStartAIV) {
-        ZWindow::stopAIV();
+        hooks::stopBusy();
     }
     notifications().post(notificationName(m_action), this);
 
     if (status.isError() && !ZCommonErrorProcess::getInstance()->showPromptFor(status.code) && m_needShowError) {
-        ZMessageBox::show(status.code, status.extra, status.fromServer);
+        hooks::showMessage(ZLanguage::getError(status.code, status.extra, status.fromServer), {}, false, nullptr);
     }
     onReplyHandled();
 }

@@ -15,13 +15,13 @@ namespace game {
 /// `notificationName(action)`, failed or not, with the request as the object. An error is shown last.
 class ZDataRequest : public ZObject {
 public:
-    explicit ZDataRequest(ActionId action, const Params& params = {}, bool needStartAIV = true,
+    explicit ZDataRequest(ActionCode action, const Params& params = {}, bool needStartAIV = true,
                           bool needShowError = true);
-    static ZDataRequest* create(ActionId action, const Params& params = {}, bool needStartAIV = true,
+    static ZDataRequest* create(ActionCode action, const Params& params = {}, bool needStartAIV = true,
                                 bool needShowError = true);
 
-    ActionId getCommondID() const { return m_action; }
-    void setCommondID(ActionId action) { m_action = action; }
+    ActionCode getCommondID() const { return m_action; }
+    void setCommondID(ActionCode action) { m_action = action; }
     DataView getParam() const { return m_params.get(); }
     void setParam(const Params& params) { m_params = params; }
 
@@ -57,7 +57,7 @@ protected:
     virtual void onReplyHandled() {}
 
 private:
-    ActionId m_action;
+    ActionCode m_action;
     Params m_params;
     Ref<Dictionary> m_result;
     int m_errorCode = 0;

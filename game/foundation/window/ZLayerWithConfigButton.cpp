@@ -50,7 +50,7 @@ void ZLayerWithConfigButton::updateDeckGlow() {
 void ZLayerWithConfigButton::onCardGroupClick() {
     ZGameConfig::setConfig(settings::kDeckButtonMark, 0);
     playButtonSound();
-    screens::openDeck();
+    screens::openDeck(nullptr);
 }
 
 void ZLayerWithConfigButton::onAddActiveClick() {

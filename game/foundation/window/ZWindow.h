@@ -40,7 +40,7 @@ public:
 
     static void post(Ref<ZDataRequest> request);
     /// Shows the busy indicator until the reply, and a box for an error.
-    static void post(ActionId action, const Params& params = {});
+    static void post(ActionCode action, const Params& params = {});
     static void startAIV();
     static void stopAIV();
 

@@ -1,7 +1,7 @@
 #include "game/modes/campaign/ZChapterSelectWinodw.h"
 
 #include "Classes/Zolta-Animation/ZtCharaInst.h"
-#include "game/foundation/Screens.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/loading/LoadingActions.h"
 #include "game/foundation/model/ZGameTime.h"
@@ -26,6 +26,9 @@ namespace game {
 namespace {
 
 const Registered<ZChapterSelectWinodw> kRegistered;
+
+const screens::Opener kOpener(screens::Screen::ChapterMap,
+                              [](screens::Opening) { ZChapterSelectWinodw::startWithLoading(); });
 
 constexpr int kDungeonFunction = 109;
 /// Below the z-orders of its own background and title.

@@ -1,5 +1,6 @@
 #include "game/modes/campaign/ZLevelVideoWindow.h"
 
+#include "game/battle/BattleActions.h"
 #include "game/foundation/model/ZUserMap.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/modes/campaign/Campaign.h"
@@ -32,7 +33,8 @@ ZLevelVideoWindow::ZLevelVideoWindow() : ZReplayWindow("BattleVideo.ccbi") {
 }
 
 void ZLevelVideoWindow::open(int mapId) {
-    present<ZLevelVideoWindow>()->initWithRequest(ZDataRequest::create(ActionId::ListStageReplays, {{"MapID", mapId}}));
+    present<ZLevelVideoWindow>()->initWithRequest(
+        ZDataRequest::create(BattleAction::ListStageReplays, {{"MapID", mapId}}));
 }
 
 } // namespace game

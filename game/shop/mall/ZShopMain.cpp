@@ -1,9 +1,11 @@
 #include "game/shop/mall/ZShopMain.h"
 
 #include "game/common/shop/ZCardReward10Wnd.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/Table.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/net/TypedRequests.h"
+#include "game/shop/mall/MallActions.h"
 #include "game/shop/mall/ZCardReward1Wnd.h"
 #include "game/shop/mall/ZShopGift.h"
 #include "platform/controls/Button.h"
@@ -13,6 +15,8 @@ namespace game {
 namespace {
 
 const Registered<ZShopMain> kRegistered;
+
+const screens::Provider kOpensShop(screens::openShop, [] { present<ZShopMain>(); });
 
 /// With more goods than this the cells stand closer, so that the next one peeps in.
 constexpr std::size_t kGoodsInView = 7;
@@ -29,7 +33,7 @@ ZShopMain::ZShopMain() {
     load("Shop2.ccbi", {kSheet});
     m_goods.getTable()->setDirection(ScrollDirection::Horizontal);
 
-    onSuccess(ActionId::ListGoods, [this](DataView reply) {
+    onSuccess(MallAction::ListGoods, [this](DataView reply) {
         ZCommodity::parseShopInfo(reply);
         showGoods();
         if (getParent()) {
@@ -47,7 +51,7 @@ ZShopMain::ZShopMain() {
             showGoods();
         });
     }
-    scheduleOnce("catalogue", 0, [] { post(ActionId::ListGoods); });
+    scheduleOnce("catalogue", 0, [] { post(MallAction::ListGoods); });
 }
 
 void ZShopMain::init() {

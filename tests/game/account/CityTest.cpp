@@ -175,9 +175,9 @@ TEST_F(City, TheCheckInIsOfferedOnlyWithARewardDueAndATable) {
             push 666003 {"Daily": []}
             wait 1)");
     EXPECT_EQ(ZPlayer::currPlayer()->getHasDailyGet(), 0);
-    EXPECT_FALSE(getSession().getJournal().takeLine("check-in"));
-    play(R"(push 666003 {"$include": "pushes/301#666003", "DC": 1, "UserInfo": {}}
-            until within 1 logged "check-in dialog")");
+    play(R"(expect absent ZCheckinWindow
+            push 666003 {"$include": "pushes/301#666003", "DC": 1, "UserInfo": {}}
+            until within 1 ZCheckinWindow)");
 }
 
 } // namespace

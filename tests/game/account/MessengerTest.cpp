@@ -1,3 +1,4 @@
+#include "game/account/messenger/MessengerActions.h"
 #include "game/account/messenger/ZLineFriendManager.h"
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/config/ZGameConfig.h"
@@ -25,14 +26,14 @@ protected:
                                              {"mid": "d"}]})");
     }
 
-    void answer(ActionId action, std::string_view reply) {
+    void answer(ActionCode action, std::string_view reply) {
         play(fmt::format("reply {} {}", toInt(action), reply));
         ZDataCenter::postQuietly(action);
         play("wait 0.2");
     }
 
     void merge() {
-        answer(ActionId::MergeLineFriends, R"({"CMax": 10, "CNum": 1, "DMax": 20, "DNum": 2,
+        answer(MessengerAction::MergeLineFriends, R"({"CMax": 10, "CNum": 1, "DMax": 20, "DNum": 2,
             "Friend": [{"UID": 1, "C": 1, "D": 1}, {"UID": 2, "C": 1, "D": 1}, {"UID": 3}, {"UID": 4}, {"UID": 9}],
             "Info": [{"LID": "a", "Lv": 10, "LdLv": 1, "LdRk": 0, "Na": "Ann"}, {"LID": "b", "Lv": 10, "LdLv": 1, "LdRk": -1},
                      {"LID": "c", "Lv": 10, "LdLv": 2, "LdRk": 5}, {"LID": "d", "Lv": 11}, {"LID": "stranger", "Lv": 99},
@@ -61,21 +62,21 @@ TEST_F(Messenger, TheServersRowsAreMergedIntoTheFriendsOfThisAccount) {
 TEST_F(Messenger, GiftsAreCountedAndTheirReceiversTold) {
     merge();
     m_announcements = 0;
-    answer(ActionId::GiveEnergy, R"({"ACTION_COM": 1, "UID": 1})");
+    answer(MessengerAction::GiveEnergy, R"({"ACTION_COM": 1, "UID": 1})");
     EXPECT_TRUE(line().getFriendByUid(1)->enableGive);
 
-    answer(ActionId::GiveEnergy, R"({"UID": 1})");
+    answer(MessengerAction::GiveEnergy, R"({"UID": 1})");
     play(R"(expect sent commands/1040 {"toMids": ["a"], "templateID": "zengsong"})");
-    answer(ActionId::GiveEnergyToAll, R"({"Num": 2, "Friend": [2, 77]})");
+    answer(MessengerAction::GiveEnergyToAll, R"({"Num": 2, "Friend": [2, 77]})");
     play(R"(expect sent commands/1040 {"toMids": ["b"]})");
     EXPECT_EQ(confirmBox(), "Friends who got energy from you: 2");
-    answer(ActionId::GiveEnergyToAll, R"({"Num": 1, "Friend": []})");
+    answer(MessengerAction::GiveEnergyToAll, R"({"Num": 1, "Friend": []})");
     play(R"(expect sent commands/1040 {"toMids": []})");
     confirmBox();
 
-    answer(ActionId::CollectEnergy, R"({"UID": 1})");
+    answer(MessengerAction::CollectEnergy, R"({"UID": 1})");
     EXPECT_TRUE(line().getFriendByUid(2)->enableGot);
-    answer(ActionId::CollectEnergyFromAll, R"({"Num": 3, "Friend": [2]})");
+    answer(MessengerAction::CollectEnergyFromAll, R"({"Num": 3, "Friend": [2]})");
     EXPECT_EQ(confirmBox(), "Gifts of energy collected: 3");
 
     EXPECT_EQ(line().getGiven().done, 6);

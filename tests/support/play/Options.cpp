@@ -42,6 +42,8 @@ void Options::addFlagsTo(CLI::App& app) {
            "Where pictures go (shots/ in the build folder)")
         ->type_name("DIR");
     app.add_flag_callback(
+        "--quick-taps", [this] { hasQuickTaps = true; }, "Lifts the finger of every tap before the next frame");
+    app.add_flag_callback(
         "-v,--verbose", [this] { isVerbose = true; }, "Prints each step and the game's log");
 }
 

@@ -20,6 +20,8 @@ struct Options {
     bool takesPictures = true;
     bool isDamaging = false;
     bool isVerbose = false;
+    /// Every tap that is not held lifts before the next frame.
+    bool hasQuickTaps = false;
 
     void addFlagsTo(CLI::App& app);
     /// Applies the words of a script's `flags` lines. Throws desktop::Mistake.

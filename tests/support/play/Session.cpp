@@ -174,12 +174,14 @@ void Session::touch(TouchPhase phase, Point place) {
     renderer::touch(phase, 0, pixel.x, pixel.y);
 }
 
-bool Session::tap(Point place, double holdSeconds) {
+bool Session::tap(Point place, std::optional<double> holdSeconds) {
     touch(TouchPhase::Began, place);
     const bool isTaken = !engine::touches().getClaimants(0).empty();
     m_journal.note(fmt::format("the touch at {:.0f},{:.0f} went to {}", place.x, place.y, describeClaimants()));
-    runFrame();
-    wait(holdSeconds);
+    if (holdSeconds) {
+        runFrame();
+        wait(*holdSeconds);
+    }
     touch(TouchPhase::Ended, place);
     return isTaken;
 }

@@ -46,8 +46,11 @@ public:
     void settle();
     static bool isTakingTouches();
 
-    /// Places are in points. True when something took the touch.
-    bool tap(engine::Point place, double holdSeconds = 0);
+    /// Places are in points. True when something took the touch. Without a time to hold, the finger lifts before the
+    /// next frame, as a quick click or a fast finger does; with one, at least one frame passes first.
+    bool tap(engine::Point place, std::optional<double> holdSeconds);
+    /// Quick under --quick-taps, and otherwise held for one frame.
+    bool tap(engine::Point place) { return tap(place, hasQuickTaps() ? std::nullopt : std::optional(0.0)); }
     /// A finger that lifts without resting flings what it drags.
     void drag(engine::Point from, engine::Point to, bool restsBeforeLifting);
     void goAway(double seconds);
@@ -64,6 +67,7 @@ public:
     Dice& getDice() { return m_dice; }
     bool isDamaging() const { return m_options.isDamaging; }
     bool takesPictures() const { return m_options.takesPictures; }
+    bool hasQuickTaps() const { return m_options.hasQuickTaps; }
     /// Each reply takes up to so many frames longer.
     void setLongestLateness(int frames) { m_longestLateness = frames; }
     /// In real time: how long another thread may take over what a frame asked of it. The process ends when the game

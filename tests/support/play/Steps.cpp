@@ -125,9 +125,16 @@ void wait(Context& step) {
 
 void tap(Context& step) {
     const std::string target = step.words.take("the target");
-    const double seconds = step.words.takeIf("for") ? step.words.takeNumber("the time") : 0;
-    step.words.expectEnd();
-    step.session.tap(awaitPlace(step.session, target), seconds);
+    if (step.words.takeIf("for")) {
+        const double seconds = step.words.takeNumber("the time");
+        step.session.tap(awaitPlace(step.session, target), seconds);
+    } else if (step.words.takeIf("quick")) {
+        step.words.expectEnd();
+        step.session.tap(awaitPlace(step.session, target), std::nullopt);
+    } else {
+        step.words.expectEnd();
+        step.session.tap(awaitPlace(step.session, target));
+    }
 }
 
 void drag(Context& step, bool restsBeforeLifting) {

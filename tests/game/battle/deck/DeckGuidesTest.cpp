@@ -40,7 +40,7 @@ TEST_F(DeckGuides, TheNewcomerAddsTheFirstCardWon) {
             tap m_pRecommend/onClick
             until ZMainCityWindow)");
     ZNewbieGuide::log(104, 3);
-    screens::openDeck();
+    screens::openDeck(nullptr);
     follow("m_pBtnConfigCard");
     readOn(104, 6);
     play("wait 2\nshot deck-guide.png");

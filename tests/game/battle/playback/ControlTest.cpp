@@ -68,13 +68,13 @@ TEST_F(Battle, TheScreenComesBackBeforeTheDelegateHearsAndBoxesWaitForBoth) {
     EXPECT_EQ(controller().getBattleWnd(), nullptr);
 }
 
-TEST_F(Battle, OneThatIsOnlyWatchedEndsWithABoxAndTellsNobody) {
+TEST_F(Battle, OneThatIsOnlyWatchedEndsWithABoxAndTellsOnlyItsBeginning) {
     startWith(R"({"P": "0_0_2", "W": 1})", R"({"T": 20})");
     play(R"(until ZMessageBox
             expect visible "Mali wins the battle!"
             tap onOkClick
             until ZMainCityWindow)");
-    EXPECT_THAT(m_events, ElementsAre());
+    EXPECT_THAT(m_events, ElementsAre("begin"));
     EXPECT_FALSE(controller().isInBattle());
 }
 

@@ -1,3 +1,4 @@
+#include "game/battle/BattleActions.h"
 #include "game/battle/replay/ZReplayWindow.h"
 #include "game/foundation/text/LadderRank.h"
 #include "tests/support/GameFixture.h"
@@ -30,17 +31,17 @@ using Replays = test::GameTest;
 
 TEST_F(Replays, EachTypeIsWatchedWithItsOwnAction) {
     struct Case {
-        ActionId list;
+        ActionCode list;
         int type;
         const char* watch;
         int otherId;
     };
     const Case cases[] = {
-        {ActionId::ListTournamentReplays, 6, R"(1209 exactly {"PID": 9, "PPID": 77})", 77},
-        {ActionId::ListMatchReplays, 8, R"(1212 exactly {"PID": 9, "PPID": 77})", 77},
+        {BattleAction::ListTournamentReplays, 6, R"(1209 exactly {"PID": 9, "PPID": 77})", 77},
+        {BattleAction::ListMatchReplays, 8, R"(1212 exactly {"PID": 9, "PPID": 77})", 77},
         // The answer is not that of the list's action + 1, so it starts nothing.
-        {ActionId::ListMatchReplays, 2, R"(1203 exactly {"PID": 9})", 0},
-        {ActionId::ListReplays, 1, R"(1206 exactly {"PID": 9, "MapID": 1011})", 0},
+        {BattleAction::ListMatchReplays, 2, R"(1203 exactly {"PID": 9})", 0},
+        {BattleAction::ListReplays, 1, R"(1206 exactly {"PID": 9, "MapID": 1011})", 0},
     };
     play("include common/login.steps\nreply 1209 always {\"ACTION_COM\": 1}\nreply 1212 always {\"ACTION_COM\": 1}\n"
          "reply 1206 always {}\nreply 1214 always {\"ACTION_COM\": 1}");

@@ -51,13 +51,13 @@ TEST_F(SampleTablesTest, EveryTableLoadsInStep) {
     EXPECT_THAT(ZTips::roll(), testing::EndsWith("."));
     EXPECT_NE(ZDungeon::dungeonById(2, 2, 3), nullptr);
     EXPECT_EQ(ZGhost::ghosts[4].name, "Nang Tani");
-    EXPECT_TRUE(ZFcMember::memberById(6).mayKick);
+    EXPECT_TRUE(ZFcMember::memberById(8).mayKick);
     EXPECT_EQ(ZFcCave::caves[3][2].teamSize, 3);
     EXPECT_EQ(ZFcCaveEvent::events[4].icon, "cave_event_4.png");
     EXPECT_EQ(ZFcTech::techById(114, 10).fortuneDraws, 11);
     EXPECT_EQ(ZFcPvp::pvps[3].deckLevel, 60);
     EXPECT_EQ(ZFcIcon::icons[10].picture, "guild_icon_10.png");
-    EXPECT_EQ(ZFcBuilding::buildings[5].requiredLevel, 3);
+    EXPECT_EQ(ZFcBuilding::buildings[2].requiredLevel, 2);
     EXPECT_EQ(ZWpBuff::wpbuff[8].percent, 15);
     EXPECT_EQ(ZWpReward::rewards.back().count, 50);
     EXPECT_EQ(ZCompse::compsesBytId(44).size(), 3);

@@ -116,6 +116,16 @@ TEST_F(Guide, OnlyTheTouchThatIsPointedAtGetsThrough) {
     EXPECT_FALSE(ZNewbieGuide::isRuning());
 }
 
+TEST_F(Guide, AQuickClickFindsTheOverlayGoneWhenItsReleaseActs) {
+    start([&](GuideScript& script) { script.click(1, screen->low).remove(); });
+    bool wasRunning = true;
+    screen->onTap = [&] { wasRunning = ZNewbieGuide::isRuning(); };
+    play("tap low quick");
+    EXPECT_THAT(screen->tapped, ElementsAre("low"));
+    EXPECT_FALSE(wasRunning);
+    EXPECT_TRUE(isGuidePassed(kGuide, 1));
+}
+
 TEST_F(Guide, ChatTypesWholeCharactersAndFramesItsTips) {
     start([&](GuideScript& script) { script.chat(1, 2).tip(2, screen->high); });
     std::vector<std::string> shown;

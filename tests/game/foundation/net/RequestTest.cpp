@@ -157,7 +157,7 @@ TEST_F(Request, EachTypedRequestHasItsActionParametersAndSecondNotification) {
          R"({"ForceCID":1,"CardCID":[2,3],"Preview":1})"},
         {ZStrongRequest::create(ZStrongType::Magic, 1, {2}, false), 309, "ACTION_STRONG_MAGIC_STR",
          R"({"ForceMID":1,"MagicMID":[2],"Preview":0})"},
-        {ZTempleRequest::create(ActionId::TempleJump), 606, "ACTION_TEMPLE_STR"},
+        {ZTempleRequest::create(ActionCode(606)), 606, "ACTION_TEMPLE_STR"},
         {ZUserInfoRequest::create(ActionId::ChangeAccount, {}), 666001, "ACTION_CHANGE_USERINFO_STR"},
         {ZUserInfoRequest::create(ActionId::ChangePassword, {}), 666002, "ACTION_CHANGE_PASSWORD_STR"},
     };
