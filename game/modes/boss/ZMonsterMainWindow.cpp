@@ -468,6 +468,7 @@ void ZMonsterMainWindow::onClearCDOK() {
 }
 
 void ZMonsterMainWindow::onAutoBattleClick() {
+    playButtonSound();
     if (m_boss.state != Invading) {
         return;
     }
@@ -477,6 +478,7 @@ void ZMonsterMainWindow::onAutoBattleClick() {
 }
 
 void ZMonsterMainWindow::onBossClick() {
+    playButtonSound();
     if (m_boss.cardId > 0) {
         ZCardDetailInfo::show(m_boss.cardId, kCardDetailLevel, nullptr, true, EDetailBtn::None);
     }
