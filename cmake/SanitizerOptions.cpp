@@ -1,4 +1,4 @@
-// Runtime options that every sanitized program starts with; the environment can add to them.
+// Runtime options and suppressions that every sanitized program starts with; the environment can add to them.
 
 namespace {
 
@@ -9,6 +9,12 @@ namespace {
 // under load. The blocks are ordinary heap memory, which the leak check reaches anyway.
 constexpr const char* kOptions = "intercept_tls_get_addr=0";
 
+// Fontconfig and GLib keep caches for the life of the process, and fill them from several threads without telling the
+// sanitizers. Their own reports are suppressed by library name, so that a program run by hand is as quiet as under the
+// tests. Nothing of ours is ever listed here.
+constexpr const char* kLeaks = "leak:libfontconfig\nleak:libglib-2.0\n";
+constexpr const char* kRaces = "race:libfontconfig\nrace:libglib-2.0\n";
+
 } // namespace
 
 extern "C" {
@@ -17,5 +23,14 @@ __attribute__((visibility("default"))) const char* __asan_default_options() {
 }
 __attribute__((visibility("default"))) const char* __tsan_default_options() {
     return kOptions;
+}
+__attribute__((visibility("default"))) const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+__attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return kLeaks;
+}
+__attribute__((visibility("default"))) const char* __tsan_default_suppressions() {
+    return kRaces;
 }
 }

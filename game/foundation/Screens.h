@@ -154,7 +154,7 @@ inline constinit Hook<bool()> isChristmasDay{"The festive days"};
 inline constinit Hook<bool()> isNewYearDay{"The festive days"};
 /// The daily check-in, with today's place in its table.
 inline constinit Hook<void(int)> showCheckIn{"The check-in dialog"};
-/// The friends window as the chat opens it: of type 3, without a fade.
+/// The friends window as the chat opens it, to choose a partner.
 inline constinit Hook<void()> openFriendsFromChat{"The friends window"};
 /// For a new log-in: no guest, a messenger user, and neither an own record nor friends yet.
 inline constinit Hook<void()> resetLineFriends{"The messenger friends"};

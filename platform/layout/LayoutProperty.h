@@ -21,12 +21,12 @@ enum class PropertyId : std::uint8_t {
     HighlightedFrame, ///< LayoutReader::findFrame
     DisabledFrame,    ///< LayoutReader::findFrame
     Insets,           ///< numbers: left, top, right, bottom
+    FontName,         ///< text
+    FontSize,         ///< asNumber; before stroke and shadow, which a label of the game enlarges
     StrokeColor,      ///< asArgb; the text is "#aarrggbb"
     StrokeSize,       ///< textAsPoint().x
     ShadowColor,      ///< asArgb
     ShadowOffset,     ///< textAsPoint
-    FontName,         ///< text
-    FontSize,         ///< asNumber
     Alignment,        ///< asPoint: the side of the box as an anchor
     Scale,            ///< asPoint
     Size,             ///< asSize(parent)

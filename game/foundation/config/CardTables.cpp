@@ -4,6 +4,8 @@
 #include "game/foundation/config/TableFile.h"
 #include "game/foundation/text/ZLocalString.h"
 
+#include <fmt/format.h>
+
 namespace game {
 namespace {
 
@@ -207,6 +209,18 @@ int ZSymbol::load() {
                                    {8, &ZSymbol::coinsPerExp}},
                                   [](ZSymbol& symbol) { symbol.maxLevel = kSymbolMaxLevel; }};
     return file.loadInto(symbols, &ZSymbol::id);
+}
+
+std::string raceFrameSmall(int race) {
+    return fmt::format("card_c_{}.png", race);
+}
+
+std::string raceFrameMiddle(int race) {
+    return fmt::format("card_b_{}.png", race);
+}
+
+std::string raceFrameLarge(int race) {
+    return fmt::format("game/card/382_524/card_a_{}.png", race);
 }
 
 } // namespace game

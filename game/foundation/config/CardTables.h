@@ -160,4 +160,9 @@ struct ZSymbol : ZKey {
     static int load();
 };
 
+/// The frames of a race: the first two are sprite frames, the large one is a picture file.
+std::string raceFrameSmall(int race);
+std::string raceFrameMiddle(int race);
+std::string raceFrameLarge(int race);
+
 } // namespace game

@@ -1,7 +1,8 @@
 #include "game/foundation/config/ZGameConfig.h"
 
+#include "game/foundation/Hooks.h"
+#include "game/foundation/config/CardTables.h"
 #include "game/foundation/config/PlayerTables.h"
-#include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "platform/core/Numbers.h"
 #include "platform/files/UserDefaults.h"
@@ -74,9 +75,9 @@ int ZGameConfig::getIntValue(int number) {
 std::string ZGameConfig::getKeyString(int number) {
     switch (number) {
     case settings::kMusic:
-        return "backMusic";
+        return getKeyString("backMusic");
     case settings::kSoundEffects:
-        return "music";
+        return getKeyString("music");
     case settings::kAutoBattle:
         return getKeyString("auto");
     case settings::kHighestMailSeen:
@@ -87,7 +88,7 @@ std::string ZGameConfig::getKeyString(int number) {
 }
 
 std::string ZGameConfig::getKeyString(std::string_view name) {
-    return fmt::format("m{}_{}", ZPlayer::currPlayer()->getUserID(), name);
+    return fmt::format("m{}_{}", hooks::currentUserId(), name);
 }
 
 std::string ZGameConfig::getKeyDefault(int number) {
@@ -151,9 +152,9 @@ std::string ZGameConfig::getItemIcon(int id) {
     case ItemType::Prop:
         return ZProp::props[id].icon;
     case ItemType::Card:
-        return isAvatar(id) ? ZPlayer::getIcon(id) : ZUserCard::getIconSmall(whole.id);
+        return isAvatar(id) ? hooks::headPicture(id) : hooks::cardPicture(whole.id, false);
     case ItemType::Magic:
-        return ZUserMagic::getIconSmall(whole.id);
+        return hooks::magicPicture(whole.id, false);
     default:
         return {};
     }
@@ -162,9 +163,9 @@ std::string ZGameConfig::getItemIcon(int id) {
 std::string ZGameConfig::getItemIconLarge(int id) {
     const WholeItem whole = wholeOf(id);
     if (whole.type == ItemType::Card) {
-        return ZUserCard::getIconLarge(whole.id);
+        return hooks::cardPicture(whole.id, true);
     }
-    return whole.type == ItemType::Magic ? ZUserMagic::getIconLarge(whole.id) : std::string();
+    return whole.type == ItemType::Magic ? hooks::magicPicture(whole.id, true) : std::string();
 }
 
 int ZGameConfig::getItemStar(int id) {

@@ -8,10 +8,10 @@
 
 namespace game {
 
-/// The numbered settings that have a name or a default. Any other number is a flag or counter of the current player.
+/// The numbered settings that have a name or a default, all of them the current player's, as is any other number.
 namespace settings {
-inline constexpr int kMusic = 1000;        ///< Of the device; on by default.
-inline constexpr int kSoundEffects = 1001; ///< Of the device; on by default.
+inline constexpr int kMusic = 1000;        ///< On by default.
+inline constexpr int kSoundEffects = 1001; ///< On by default.
 inline constexpr int kAutoBattle = 1002;   ///< On by default.
 inline constexpr int kHighestMailSeen = 1004;
 /// The "new" mark of a building or button of the city is at this plus its tag.

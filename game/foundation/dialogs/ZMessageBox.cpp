@@ -1,5 +1,6 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 
+#include "game/foundation/Hooks.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/text/ZLanguage.h"
 #include "game/foundation/tween/ZAnimaCommand.h"
@@ -14,6 +15,19 @@ namespace game {
 namespace {
 
 const Registered<ZMessageBox> kRegistered;
+
+using Buttons = ZMessageBox::Buttons;
+
+const hooks::Answer kShowing(hooks::showMessage,
+                             [](std::string_view text, std::string_view title, bool canCancel, Ref<CallAction> ok) {
+                                 ZMessageBox::show(text, title, canCancel ? Buttons::Both : Buttons::Ok, std::move(ok));
+                             });
+const hooks::Answer kShowingTo(hooks::showMessageTo, [](std::string_view text, ZMessageDelegate* delegate) {
+    ZMessageBox::show(text, {}, Buttons::Ok, delegate);
+});
+const hooks::Answer kConfirming(hooks::confirm, [](Trackable* asker, std::string_view text, std::function<void()> ok) {
+    ZMessageBox::confirm(asker, text, {}, std::move(ok));
+});
 
 constexpr float kCenterX = 240;
 

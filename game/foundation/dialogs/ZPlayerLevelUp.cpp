@@ -1,5 +1,6 @@
 #include "game/foundation/dialogs/ZPlayerLevelUp.h"
 
+#include "game/foundation/Hooks.h"
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/text/ZLocalString.h"
@@ -11,6 +12,8 @@
 
 namespace game {
 namespace {
+
+const hooks::Answer kShowing(hooks::showLevelUp, [](int level) { ZPlayerLevelUp::show(level); });
 
 const Registered<ZPlayerLevelUp> kRegistered(2);
 

@@ -1,10 +1,9 @@
 #include "game/foundation/dialogs/ZSinaShareBox.h"
 
+#include "Classes/app/ZApplication.h"
+#include "game/foundation/Hooks.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/list/ZHandBookCell.h"
-#include "game/foundation/manager/AdvertiseDelegate.h"
-#include "game/foundation/manager/CrossDelegate.h"
-#include "game/foundation/manager/ZGameManager.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/widgets/ZRichSprite.h"
@@ -59,7 +58,7 @@ ZSinaShareBox* ZSinaShareBox::invate() {
 }
 
 std::string ZSinaShareBox::getInvateMsg() {
-    return CrossDelegate::getInvateMsg();
+    return hooks::invitationText();
 }
 
 ZSinaShareBox* ZSinaShareBox::share(int cardId) {
@@ -111,7 +110,7 @@ void ZSinaShareBox::initWithCard(int cardId) {
     m_pCardNode->addChild(cell);
     if (cardId == 0) {
         cell->getStars()->setVisible(false);
-        const bool isRetina = ZGameManager::getInstance()->isRetina();
+        const bool isRetina = ZApplication::getInstance()->getRetinaScreen();
         ZRichSprite* icon = cell->getCardIcon();
         const float width = icon->getBoundingBox().size.width;
         icon->setTexture(ZUserBag::textureWithName(isRetina ? "Icon@2x.png" : "Icon.png"));
@@ -125,9 +124,9 @@ void ZSinaShareBox::initWithCard(int cardId) {
 void ZSinaShareBox::onOkClick() {
     if (!getDelegate() && !m_okCall) {
         if (m_shareType == ZSinaType::Invitation) {
-            CrossDelegate::onSendSinaInvate(getMessage());
+            hooks::sendMicroblogInvitation(getMessage());
         } else {
-            AdvertiseDelegate::PostLineTimelineFeed(kNewCardFeed, "การ์ด5ดาว: " + ZGameConfig::getItemName(m_cardId));
+            hooks::postLineFeed(kNewCardFeed, "การ์ด5ดาว: " + ZGameConfig::getItemName(m_cardId));
         }
     }
     ZMessageBox::onOkClick();

@@ -1,5 +1,6 @@
 #include "game/foundation/guide/GuideHooks.h"
 
+#include "game/foundation/Hooks.h"
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/guide/ZNewbieGuide.h"
 #include "platform/actions/Actions.h"
@@ -8,6 +9,18 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+const hooks::Answer kPassed(hooks::isGuidePassed,
+                            [](int guide, int step) { return ZNewbieGuide::isPass(guide, step); });
+const hooks::Answer kUpdating(hooks::updateGuides, &ZNewbieGuide::updateLog);
+const hooks::Answer kEnergyLesson(hooks::startEnergyGuide, [](Node* screen, Node* energyButton, bool isDue) {
+    return startGuide(screen, {kEnergyGuide, 1, isDue, [&](GuideScript& script) {
+                                   script.chat(1, 3).reward(3).chat(4).click(5, energyButton).remove();
+                               }});
+});
+
+} // namespace
 
 bool isGuidePassed(int guide) {
     return ZNewbieGuide::isPass(guide);

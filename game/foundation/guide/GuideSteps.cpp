@@ -1,10 +1,10 @@
 #include "game/foundation/guide/GuideSteps.h"
 
+#include "Classes/app/ScreenData.h"
 #include "game/foundation/config/Pieces.h"
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/guide/ZNewbieGuide.h"
-#include "game/foundation/manager/ZGameManager.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/actions/Actions.h"
@@ -48,7 +48,7 @@ ZGuideTipBox ZGuideTipBox::create(const Node& node, Size margin) {
 }
 
 ZGuideTipBox ZGuideTipBox::create(Size size, Point centre) {
-    return {Kind::Frame, size, ZGameManager::scalePoint(centre)};
+    return {Kind::Frame, size, centre + currentScreenData()->offset};
 }
 
 ZGuideTipBox ZGuideArrow::create(const Node& node, Size margin) {

@@ -1,14 +1,15 @@
 #include "game/foundation/guide/ZNewbieStart.h"
 
 #include "Classes/Zolta-Animation/ZtCharaInst.h"
+#include "Classes/app/GameServices.h"
 #include "Classes/resources/ZMusicManager.h"
+#include "game/foundation/Hooks.h"
 #include "game/foundation/Screens.h"
 #include "game/foundation/config/Items.h"
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/loading/ZLoadingWindow.h"
-#include "game/foundation/manager/AdvertiseDelegate.h"
-#include "game/foundation/manager/ZGameManager.h"
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/resources/Sounds.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZEffectHelper.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -105,7 +106,7 @@ void ZNewbieStart::beginStory() {
     for (Button* button : m_pSelectBtns) {
         button->setTouchPriority(0);
     }
-    AdvertiseDelegate::SendTrackEventById(TrackEvent::FirstStartBegun);
+    hooks::trackEvent(TrackEvent::FirstStartBegun);
 }
 
 void ZNewbieStart::playStory() {
@@ -118,7 +119,7 @@ void ZNewbieStart::playStory() {
 
 void ZNewbieStart::playBattleScene() {
     playScene("game/effects_luxiang4.chr", kBattleScene, ZtCharaInst::kWorldZOrder);
-    ZGameManager::playMusic(sounds::kBossMusic, true);
+    GameServices::playMusic(sounds::kBossMusic, true);
 }
 
 void ZNewbieStart::playScene(std::string_view file, std::string_view animation, int z) {
@@ -142,7 +143,7 @@ void ZNewbieStart::actionOnCustomEvent(std::string_view event, ZtCharaInst*) {
     if (const auto caption = std::ranges::find(kCaptionEvents, event); caption != kCaptionEvents.end()) {
         setChatText(captionOf(caption - kCaptionEvents.begin() + 1));
     } else if (event == kMusicEvent) {
-        ZGameManager::playMusic(sounds::kFirstStartMusic, true);
+        GameServices::playMusic(sounds::kFirstStartMusic, true);
     } else {
         ZUIHelper::actionOnCustomEvent(event);
     }
@@ -182,9 +183,9 @@ void ZNewbieStart::finish() {
 }
 
 void ZNewbieStart::onFadedOut() {
-    AdvertiseDelegate::SendTrackEventById(TrackEvent::FirstStartEnded);
+    hooks::trackEvent(TrackEvent::FirstStartEnded);
     dismissRootLayer(true);
-    ZGameManager::playMusic(ZGameManager::getInstance()->getBackGroundMusicID(), true);
+    GameServices::playMusic(hooks::cityMusic(), true);
 }
 
 void ZNewbieStart::playReplay(ZDataRequest& request) {

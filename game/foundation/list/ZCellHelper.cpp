@@ -1,5 +1,6 @@
 #include "game/foundation/list/ZCellHelper.h"
 
+#include "game/foundation/Hooks.h"
 #include "platform/core/Singleton.h"
 
 #include <typeindex>
@@ -13,6 +14,8 @@ struct CellCache : std::unordered_map<std::type_index, std::vector<Ref<ZTableVie
 bool isFree(const Ref<ZTableViewCell>& cell) {
     return cell->getReferenceCount() == 1;
 }
+
+const hooks::Answer kRecycling(hooks::recycleCells, [] { ZCellHelper::recycle(false); });
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "game/foundation/loading/ZLoadingWindow.h"
 
 #include "game/foundation/config/PlayerTables.h"
-#include "game/foundation/loading/PopLayer.h"
+#include "game/foundation/window/PopLayer.h"
 #include "game/foundation/window/ZFramedScene.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Singleton.h"

@@ -5,6 +5,13 @@
 #include "game/foundation/manager/CrossDelegate.h"
 
 namespace game {
+namespace {
+
+const hooks::Answer kTracking(hooks::trackEvent, &AdvertiseDelegate::SendTrackEventById);
+const hooks::Answer kLineFriends(hooks::requestLineFriends, &AdvertiseDelegate::RequestLineFriendsList);
+const hooks::Answer kLineFeed(hooks::postLineFeed, &AdvertiseDelegate::PostLineTimelineFeed);
+
+} // namespace
 
 int AdvertiseDelegate::AdmobNum = 0;
 int AdvertiseDelegate::TapJoyNum = 0;

@@ -1,6 +1,8 @@
 /// The Java side's services for reaching players: analytics, tracking, advertising and the messenger.
 #pragma once
 
+#include "game/foundation/Hooks.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +22,6 @@ public:
     static void startSession();
     static void LogEvent(AnalyticsEvent type, int param);
 };
-
-enum class TrackEvent { FirstStartBegun = 1, FirstStartEnded = 2, GuidedPurchase = 4 };
 
 class AdvertiseDelegate {
 public:

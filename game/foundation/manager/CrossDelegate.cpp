@@ -1,6 +1,7 @@
 #include "game/foundation/manager/CrossDelegate.h"
 
 #include "Classes/data/Json.h"
+#include "game/foundation/Hooks.h"
 #include "game/foundation/config/ShopTables.h"
 #include "game/foundation/manager/BuildSettings.h"
 #include "game/foundation/manager/ZGameManager.h"
@@ -46,6 +47,10 @@ void replaceFirst(std::string& text, std::string_view from, std::string_view to)
         text.replace(place, from.size(), to);
     }
 }
+
+const hooks::Answer kPurchases(hooks::showPurchases, &CrossDelegate::ShowIAP);
+const hooks::Answer kInvitation(hooks::invitationText, &CrossDelegate::getInvateMsg);
+const hooks::Answer kMicroblog(hooks::sendMicroblogInvitation, &CrossDelegate::onSendSinaInvate);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "Classes/app/ZApplication.h"
 #include "Classes/layers/ZGameScene.h"
 #include "Classes/net/ZNetManager.h"
+#include "game/foundation/Hooks.h"
 #include "game/foundation/Screens.h"
 #include "game/foundation/config/LoadConfig.h"
 #include "game/foundation/config/ZGameConfig.h"
@@ -14,10 +15,12 @@
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/manager/LoginScreen.h"
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/net/ZDataRequest.h"
 #include "game/foundation/resources/ZPlistManager.h"
 #include "game/foundation/resources/ZSpriteFrameCache.h"
 #include "game/foundation/resources/ZThreadTextureCache.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/ZRootScene.h"
 #include "platform/core/Singleton.h"
 #include "platform/files/FileUtils.h"
@@ -37,7 +40,13 @@ constexpr int kHeartBeatSeconds = 300;
 constexpr int kReloginSeconds = 30 * 24 * 3600;
 constexpr double kFrameInterval = 1.0 / 30;
 constexpr float kSplashSeconds = 3;
-constexpr float kVolume = 0.5F;
+
+const hooks::Answer kRestart(hooks::restart, [] { ZGameManager::getInstance()->restart(); });
+const hooks::Answer kCityMusic(hooks::cityMusic, [] { return ZGameManager::getInstance()->getBackGroundMusicID(); });
+const hooks::Answer kSending(hooks::sendRequest, [](ZDataRequest& request) {
+    return ZGameManager::getInstance()->postRequest(toInt(request.getCommondID()), request.getParam().asDictionary(),
+                                                    &request, request.isIgnoreDuplicaiton(), 0, NetMode::Socket);
+});
 
 constexpr std::string_view kCommonSheets[] = {"ui/common.plist", "ui2/Alpha960.plist", "ui/ingame960.plist",
                                               "ui/ccbDefaultImages.plist"};
@@ -127,11 +136,11 @@ void ZGameManager::initResource() {
 }
 
 void ZGameManager::enableMusicBackGround(bool isOn) {
-    setBGMusicVolume(isOn ? kVolume : 0);
+    ZUIHelper::enableMusicBackGround(isOn);
 }
 
 void ZGameManager::enableMusicEffect(bool isOn) {
-    setSoundEffectVolume(isOn ? kVolume : 0);
+    ZUIHelper::enableMusicEffect(isOn);
 }
 
 void ZGameManager::startBackThread() {

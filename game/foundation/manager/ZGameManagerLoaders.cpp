@@ -1,7 +1,7 @@
 #include "Classes/widgets/FrameworkLoaders.h"
+#include "game/foundation/list/TableLoaders.h"
 #include "game/foundation/list/ZTableViewCell.h"
 #include "game/foundation/manager/ZGameManager.h"
-#include "game/foundation/widgets/TableLoaders.h"
 #include "game/foundation/widgets/WidgetLoaders.h"
 #include "game/foundation/widgets/ZNewbieChatDialog.h"
 #include "platform/layout/LoaderRegistry.h"

@@ -139,6 +139,9 @@ void ZGameManager::onPlayerReceived(DataView reply) {
     AdvertiseDelegate::ConvertTalkData();
     ZPlayer::currPlayer()->setServerName({});
     ParseUserInfo(reply);
+    // The sound switches are the account's, which is known from here on.
+    enableMusicBackGround(ZGameConfig::getIntValue(settings::kMusic) != 0);
+    enableMusicEffect(ZGameConfig::getIntValue(settings::kSoundEffects) != 0);
     if (reply.has("STime")) {
         ZGameTime::setServerTime(reply["STime"].asInt());
         playFestivalMusic();

@@ -1,11 +1,9 @@
 #include "game/foundation/model/UserInfoReader.h"
 
+#include "game/foundation/Hooks.h"
 #include "game/foundation/Screens.h"
 #include "game/foundation/config/PlayerTables.h"
-#include "game/foundation/guide/ZNewbieGuide.h"
-#include "game/foundation/manager/AdvertiseDelegate.h"
 #include "game/foundation/model/ZPlayer.h"
-#include "game/foundation/ui/ZUIHelper.h"
 #include "platform/core/Notifications.h"
 
 namespace game {
@@ -25,7 +23,7 @@ void readHero(DataView hero, ZPlayer& player) {
     player.setOriIconId(hero["Guide"].asInt());
     const int level = hero["Level"].asInt();
     if (player.getLevel() > 0 && player.getLevel() < level) {
-        ZUIHelper::showLevelUp(level);
+        hooks::showLevelUp(level);
     }
     player.setLevel(level);
     player.setExp(hero["EXP"].asInt());
@@ -48,7 +46,7 @@ void readMember(DataView member, ZPlayer& player) {
     player.setStatus(member["Status"].asInt());
     player.setVIP(member["VIP"].asInt());
     player.setHasRename(member["Rename"].asInt());
-    AdvertiseDelegate::RequestLineFriendsList(false);
+    hooks::requestLineFriends(false);
 }
 
 void readDecks(DataView info, ZUserBag& bag) {
@@ -146,7 +144,7 @@ void parseUserInfo(DataView reply) {
     player->setMagicChange(info["MC"].asInt(player->getMagicChange()));
     screens::readActiveInfo(info["ActiveInfo"]);
     if (const DataView guides = info["NewBie"]; guides.isArray()) {
-        ZNewbieGuide::updateLog(guides);
+        hooks::updateGuides(guides);
     }
     if (const DataView profile = info["ProfileInfo"]; profile.isDictionary()) {
         readProfile(profile, bag);

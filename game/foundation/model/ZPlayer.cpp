@@ -1,5 +1,6 @@
 #include "game/foundation/model/ZPlayer.h"
 
+#include "game/foundation/Hooks.h"
 #include "game/foundation/config/PlayerTables.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Singleton.h"
@@ -12,6 +13,9 @@ namespace {
 Ref<ZPlayer>& current() {
     return immortal<Ref<ZPlayer>>();
 }
+
+const hooks::Answer kUserId(hooks::currentUserId, [] { return ZPlayer::currPlayer()->getUserID(); });
+const hooks::Answer kHead(hooks::headPicture, [](int iconId) { return ZPlayer::getIcon(iconId); });
 
 } // namespace
 

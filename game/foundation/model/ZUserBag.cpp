@@ -1,6 +1,6 @@
 #include "game/foundation/model/ZUserBag.h"
 
-#include "game/foundation/list/ZCellHelper.h"
+#include "game/foundation/Hooks.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/resources/ZThreadTextureCache.h"
 #include "platform/core/Numbers.h"
@@ -154,7 +154,7 @@ Texture* ZUserBag::textureWithName(std::string_view path) {
 }
 
 void ZUserBag::removeAllTexture() {
-    ZCellHelper::recycle(false);
+    hooks::recycleCells();
     ZThreadTextureCache::getInstance()->removeUnusedTexture();
 }
 

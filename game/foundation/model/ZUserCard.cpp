@@ -1,5 +1,6 @@
 #include "game/foundation/model/ZUserCard.h"
 
+#include "game/foundation/Hooks.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "platform/core/Numbers.h"
 
@@ -31,6 +32,10 @@ std::string raceFrame(int cardId, std::string (*frameOf)(int)) {
     const ZCard* card = ZCard::cards.find(cardId);
     return card ? frameOf(card->race) : std::string();
 }
+
+const hooks::Answer kPictures(hooks::cardPicture, [](int cardId, bool large) {
+    return large ? ZUserCard::getIconLarge(cardId) : ZUserCard::getIconSmall(cardId);
+});
 
 } // namespace
 

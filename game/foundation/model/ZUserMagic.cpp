@@ -1,5 +1,6 @@
 #include "game/foundation/model/ZUserMagic.h"
 
+#include "game/foundation/Hooks.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "platform/core/Numbers.h"
 
@@ -21,6 +22,10 @@ std::string raceFrame(int magicId, std::string (*frameOf)(int)) {
     const ZMagic* magic = ZMagic::magics.find(magicId, 0);
     return magic ? frameOf(magic->race) : std::string();
 }
+
+const hooks::Answer kPictures(hooks::magicPicture, [](int magicId, bool large) {
+    return large ? ZUserMagic::getIconLarge(magicId) : ZUserMagic::getIconSmall(magicId);
+});
 
 } // namespace
 

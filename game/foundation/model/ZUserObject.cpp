@@ -34,16 +34,4 @@ void ZUserObject::copyProgress(const ZUserObject& other) {
     m_exp = other.m_exp;
 }
 
-std::string raceFrameSmall(int race) {
-    return fmt::format("card_c_{}.png", race);
-}
-
-std::string raceFrameMiddle(int race) {
-    return fmt::format("card_b_{}.png", race);
-}
-
-std::string raceFrameLarge(int race) {
-    return fmt::format("game/card/382_524/card_a_{}.png", race);
-}
-
 } // namespace game

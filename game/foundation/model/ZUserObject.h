@@ -63,9 +63,4 @@ private:
     int m_exp = 0;
 };
 
-/// The frames of a race: the first two are sprite frames, the large one is a picture file.
-std::string raceFrameSmall(int race);
-std::string raceFrameMiddle(int race);
-std::string raceFrameLarge(int race);
-
 } // namespace game

@@ -1,9 +1,7 @@
 #include "game/foundation/net/TypedRequests.h"
 
-#include "game/foundation/guide/GuideHooks.h"
-#include "game/foundation/manager/AdvertiseDelegate.h"
-#include "game/foundation/manager/ZGameManager.h"
-#include "game/foundation/window/ZWindow.h"
+#include "Classes/app/GameServices.h"
+#include "game/foundation/Hooks.h"
 #include "platform/core/Notifications.h"
 
 #include <initializer_list>
@@ -32,7 +30,7 @@ ActionCode actionOf(ZBuyType type) {
 
 bool isInShopLesson() {
     constexpr int kShopGuide = 212;
-    return isGuidePassed(kShopGuide, 3) && !isGuidePassed(kShopGuide, 5);
+    return hooks::isGuidePassed(kShopGuide, 3) && !hooks::isGuidePassed(kShopGuide, 5);
 }
 
 } // namespace
@@ -45,7 +43,7 @@ void ZNamedRequest::announce() {
 
 void ZNamedRequest::onReplyHandled() {
     announce();
-    ZWindow::stopAIV();
+    hooks::stopBusy();
 }
 
 ZBattleRequest::ZBattleRequest(ZBattleType type, const Params& params)
@@ -116,7 +114,7 @@ std::string_view ZLevelRequest::getNotification() const {
 ZMallRequest::ZMallRequest(ZBuyType type, const Params& params) : ZTypedRequest(type, actionOf(type), params) {
     if (getCommondID() == ActionId::BuyGoods && isInShopLesson()) {
         this->params().set("Newbie", "1");
-        AdvertiseDelegate::SendTrackEventById(TrackEvent::GuidedPurchase);
+        hooks::trackEvent(TrackEvent::GuidedPurchase);
     }
 }
 
@@ -160,10 +158,10 @@ void ZUserInfoRequest::onReplyHandled() {
     const DataView newKey = getResult()["NewAuthKey"];
     if (!isNotifyError() && getType() == ActionId::ChangeAccount) {
         // Without a new key the old one stays valid: an empty one would lock the player out.
-        const std::string key = newKey ? newKey.asString() : ZGameManager::getAuthKey();
-        ZGameManager::changeUsername(getParam()["Name"].asString(), key);
+        const std::string key = newKey ? newKey.asString() : GameServices::getAuthKey();
+        GameServices::changeUsername(getParam()["Name"].asString(), key);
     } else if (!isNotifyError() && getType() == ActionId::ChangePassword && newKey) {
-        ZGameManager::changeUsername(std::string(ZGameManager::getUsername()), newKey.asString());
+        GameServices::changeUsername(std::string(GameServices::getUsername()), newKey.asString());
     }
     ZTypedRequest::onReplyHandled();
 }

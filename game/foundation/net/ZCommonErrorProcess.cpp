@@ -1,9 +1,7 @@
 #include "game/foundation/net/ZCommonErrorProcess.h"
 
+#include "game/foundation/Hooks.h"
 #include "game/foundation/Screens.h"
-#include "game/foundation/dialogs/ZMessageBox.h"
-#include "game/foundation/manager/CrossDelegate.h"
-#include "game/foundation/manager/ZGameManager.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/net/ReplyStatus.h"
 #include "game/foundation/net/TypedRequests.h"
@@ -14,10 +12,15 @@
 namespace game {
 namespace {
 
-using Buttons = ZMessageBox::Buttons;
+/// With both buttons, or only OK.
+enum class Buttons { Ok, Both };
 
 void prompt(std::string_view message, Buttons buttons, void (*onOk)()) {
-    ZMessageBox::show(message, text("ZCOM_TIP_MSG"), buttons, make<CallAction>(onOk));
+    hooks::showMessage(message, text("ZCOM_TIP_MSG"), buttons == Buttons::Both, make<CallAction>(onOk));
+}
+
+void tell(std::string_view message) {
+    hooks::showMessage(message, {}, false, nullptr);
 }
 
 } // namespace
@@ -27,7 +30,7 @@ ZCommonErrorProcess* ZCommonErrorProcess::getInstance() {
 }
 
 ZCommonErrorProcess::ZCommonErrorProcess() {
-    onSuccess(ZCommonRequest::kEnergyBought, [] { ZMessageBox::show(text("ZIAP_BUY_SUCCESS")); });
+    onSuccess(ZCommonRequest::kEnergyBought, [] { tell(text("ZIAP_BUY_SUCCESS")); });
 }
 
 bool ZCommonErrorProcess::showPromptFor(int code) {
@@ -77,9 +80,9 @@ void ZCommonErrorProcess::AddEnergy() {
     const ZUserBag* bag = ZUserBag::getInstance();
     const std::int64_t purchasesLeft = std::int64_t{bag->getMaxActBuyNum()} - bag->getActBuyNum();
     if (purchasesLeft <= 0) {
-        ZMessageBox::show(text("ZCOM_POWER_BUY_MAX"));
+        tell(text("ZCOM_POWER_BUY_MAX"));
     } else if (bag->getActive() >= bag->getMaxActive()) {
-        ZMessageBox::show(text("ZCOM_POWER_FULL"));
+        tell(text("ZCOM_POWER_FULL"));
     } else {
         prompt(text("ZCOM_POWER_TIP_BUY", purchasesLeft, bag->getActPrice(), bag->getActNum()), Buttons::Both,
                onNeedEnergy);
@@ -99,11 +102,11 @@ void ZCommonErrorProcess::updateMagic() {
 }
 
 void ZCommonErrorProcess::onNeedLogin() {
-    ZGameManager::getInstance()->restart();
+    hooks::restart();
 }
 
 void ZCommonErrorProcess::onNeedGold() {
-    CrossDelegate::ShowIAP();
+    hooks::showPurchases();
 }
 
 void ZCommonErrorProcess::onNeedEnergy() {

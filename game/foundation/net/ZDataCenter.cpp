@@ -1,7 +1,6 @@
 #include "game/foundation/net/ZDataCenter.h"
 
-#include "game/foundation/manager/ZGameManager.h"
-#include "game/foundation/window/ZWindow.h"
+#include "game/foundation/Hooks.h"
 #include "platform/core/Singleton.h"
 
 #include <algorithm>
@@ -21,11 +20,10 @@ PendingRequests& pending() {
 
 void ZDataCenter::post(ZDataRequest* request) {
     if (request->isNeedStartAIV()) {
-        ZWindow::startAIV();
+        hooks::startBusy();
     }
     pending().emplace_back(request);
-    ZGameManager::getInstance()->postRequest(toInt(request->getCommondID()), request->getParam().asDictionary(),
-                                             request, request->isIgnoreDuplicaiton(), 0, NetMode::Socket);
+    hooks::sendRequest(*request);
 }
 
 void ZDataCenter::post(ActionCode action, const Params& params) {

@@ -1,10 +1,11 @@
 #include "game/foundation/net/ZDataRequest.h"
 
-#include "game/foundation/dialogs/ZMessageBox.h"
-#include "game/foundation/manager/ZGameManager.h"
+#include "game/foundation/Hooks.h"
+#include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/net/ReplyStatus.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/net/ZDataCenter.h"
+#include "game/foundation/text/ZLanguage.h"
 #include "platform/core/Notifications.h"
 
 namespace game {
@@ -29,15 +30,15 @@ void ZDataRequest::onDataReceived(int /*action*/, Dictionary* reply) {
     m_errorCode = status.code;
     m_result = reply;
     if (!status.isError()) {
-        ZGameManager::ParseUserInfo(reply);
+        parseUserInfo(reply);
     }
     if (m_needStartAIV) {
-        ZWindow::stopAIV();
+        hooks::stopBusy();
     }
     notifications().post(notificationName(m_action), this);
 
     if (status.isError() && !ZCommonErrorProcess::getInstance()->showPromptFor(status.code) && m_needShowError) {
-        ZMessageBox::show(status.code, status.extra, status.fromServer);
+        hooks::showMessage(ZLanguage::getError(status.code, status.extra, status.fromServer), {}, false, nullptr);
     }
     onReplyHandled();
 }

@@ -11,4 +11,7 @@ inline constexpr int kTopLadderLayer = 4;
 /// `rank` counts from 0; below that it reads "--".
 std::string ladderRank2str(int rank, int layer);
 
+/// Any rank from 0: the podium's names, then the place itself up to `max`, after which it reads "max+".
+std::string rankText(int index, int max);
+
 } // namespace game

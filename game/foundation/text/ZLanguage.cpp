@@ -1,6 +1,5 @@
 #include "game/foundation/text/ZLanguage.h"
 
-#include "game/foundation/config/Pieces.h"
 #include "game/foundation/text/ZLocalString.h"
 
 #include <cstdint>
@@ -91,9 +90,20 @@ constexpr NumberedErrors kNumberedErrors[] = {
     {310001, 310071, 5}, {310072, 310072, 107}, {320001, 320008, 108}, {330001, 330002, 116}, {340001, 340007, 118},
 };
 
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    for (std::size_t start = text.find_first_not_of(' '); start != std::string_view::npos;
+         start = text.find_first_not_of(' ', start)) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
+
 std::string keyOf(int code) {
     for (const NamedErrors& run : kNamedErrors) {
-        const std::vector<std::string_view> names = splitPieces(run.names, ' ');
+        const std::vector<std::string_view> names = wordsOf(run.names);
         const std::int64_t index = std::int64_t{code} - run.firstCode;
         if (index >= 0 && std::cmp_less(index, names.size())) {
             return fmt::format("ZSYS_{}", names[index]);

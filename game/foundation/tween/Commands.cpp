@@ -66,6 +66,17 @@ void ZMoveNodeCmd::end() {
     ZAnimaCommand::end();
 }
 
+ZTransformCmd::ZTransformCmd(Ref<Node> target, Point value, int kinds, ZAnimaDelegate* delegate, AnimaFlag flag,
+                             double duration)
+    : ZAnimaCommand(std::move(target), delegate, flag, duration), m_value(value) {
+    for (const Kind kind : {MoveBy, MoveTo, Scale, Rotate, Opacity}) {
+        if ((kinds & kind) != 0) {
+            m_kind = kind;
+            return;
+        }
+    }
+}
+
 void ZTransformCmd::begin() {
     ZAnimaCommand::begin();
     m_from = readValue();
@@ -82,9 +93,13 @@ Point ZTransformCmd::readValue() const {
         const auto* colored = dynamic_cast<const Colorable*>(&node);
         return {colored ? static_cast<float>(colored->getOpacity()) / 255 : 1, 0};
     }
-    default:
+    case MoveBy:
+    case MoveTo:
         return node.getPosition();
+    case None:
+        break;
     }
+    return {};
 }
 
 void ZTransformCmd::update(float dt) {
@@ -104,8 +119,12 @@ void ZTransformCmd::update(float dt) {
             colored->setOpacity(static_cast<std::uint8_t>(std::clamp(value.x, 0.0F, 1.0F) * 255));
         }
         break;
-    default:
+    case MoveBy:
+    case MoveTo:
         node.setPosition(value);
+        break;
+    case None:
+        break;
     }
 }
 

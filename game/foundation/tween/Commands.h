@@ -47,12 +47,12 @@ private:
 /// Changes one property of a node from its present value.
 class ZTransformCmd : public ZAnimaCommand {
 public:
-    /// An opacity is the value's x, from 0 to 1.
-    enum Kind { MoveBy = 1, MoveTo = 2, Scale = 4, Rotate = 8, Opacity = 0x20 };
+    /// An opacity is the value's x, from 0 to 1. `None` is no bit of the others.
+    enum Kind { None = 0, MoveBy = 1, MoveTo = 2, Scale = 4, Rotate = 8, Opacity = 0x20 };
 
-    ZTransformCmd(Ref<Node> target, Point value, Kind kind, ZAnimaDelegate* delegate = nullptr, AnimaFlag flag = 0,
-                  double duration = kDefaultDuration)
-        : ZAnimaCommand(std::move(target), delegate, flag, duration), m_value(value), m_kind(kind) {}
+    /// `kinds` is a set of kinds, of which the first in the order above decides; with none of them it changes nothing.
+    ZTransformCmd(Ref<Node> target, Point value, int kinds, ZAnimaDelegate* delegate = nullptr, AnimaFlag flag = 0,
+                  double duration = kDefaultDuration);
 
     void begin() override;
     void update(float dt) override;
@@ -61,7 +61,7 @@ private:
     Point readValue() const;
 
     Point m_value;
-    Kind m_kind;
+    Kind m_kind = None;
     Point m_from;
 };
 

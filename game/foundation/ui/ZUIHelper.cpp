@@ -1,14 +1,15 @@
 #include "game/foundation/ui/ZUIHelper.h"
 
-#include "game/foundation/dialogs/ZMessageBox.h"
-#include "game/foundation/dialogs/ZPlayerLevelUp.h"
-#include "game/foundation/guide/GuideHooks.h"
-#include "game/foundation/manager/ZGameManager.h"
+#include "Classes/app/GameServices.h"
+#include "Classes/app/ZApplication.h"
+#include "game/foundation/Hooks.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/resources/ZPlistManager.h"
+#include "game/foundation/text/LadderRank.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
-#include "game/foundation/window/ZRootScene.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/render/Sprite.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kMostOrdinaryStars = 3;
 constexpr int kLowEnergy = 3;
+constexpr float kVolume = 0.5F;
 
 SpriteFrame* frameNamed(std::string_view name) {
     return ZPlistManager::getInstance()->spriteFrameWithName(name);
@@ -31,7 +33,7 @@ template <class Owned>
 void askIfAnySenior(const Collection<Owned>& owned, std::span<const int> uids, Trackable* asker,
                     std::function<void()> proceed, std::string_view question) {
     if (std::ranges::any_of(uids, [&](int uid) { return isSenior(owned.find(uid)); })) {
-        ZMessageBox::confirm(asker, question, {}, std::move(proceed));
+        hooks::confirm(asker, question, std::move(proceed));
     } else {
         proceed();
     }
@@ -135,7 +137,7 @@ void ZUIHelper::addChild(Node* parent, Node* node, int z) {
 
 void ZUIHelper::addToTopMost(Ref<Node> node) {
     if (node) {
-        ZRootScene::current()->getTopLayer()->addChild(std::move(node));
+        hooks::topLayer()->addChild(std::move(node));
     }
 }
 
@@ -148,17 +150,17 @@ Node* ZUIHelper::getFirstChildWithDeep(Node* node, int depth) {
 
 void ZUIHelper::adjustScale(Node* sprite, float factor) {
     if (sprite) {
-        const float applied = ZGameManager::getInstance()->isRetina() ? factor : factor / 2;
+        const float applied = ZApplication::getInstance()->getRetinaScreen() ? factor : factor / 2;
         sprite->setScale(sprite->getScaleX() * applied, sprite->getScaleY() * applied);
     }
 }
 
 void ZUIHelper::enableMusicBackGround(bool on) {
-    ZGameManager::enableMusicBackGround(on);
+    GameServices::setBGMusicVolume(on ? kVolume : 0);
 }
 
 void ZUIHelper::enableMusicEffect(bool on) {
-    ZGameManager::enableMusicEffect(on);
+    GameServices::setSoundEffectVolume(on ? kVolume : 0);
 }
 
 void ZUIHelper::checkSeniorCard(std::span<const int> uids, Trackable* asker, std::function<void()> proceed,
@@ -176,24 +178,15 @@ void ZUIHelper::checkSeniorMagic(std::span<const int> uids, Trackable* asker, st
 bool ZUIHelper::checkBuyActiveGuide(Node* layer, Node* addEnergyButton) {
     const ZUserBag* bag = ZUserBag::getInstance();
     const bool isDue = bag->getActive() < kLowEnergy && !bag->isActiveBought();
-    return startGuide(layer, {kEnergyGuide, 1, isDue, [&](GuideScript& script) {
-                                  script.chat(1, 3).reward(3).chat(4).click(5, addEnergyButton).remove();
-                              }});
+    return hooks::startEnergyGuide(layer, addEnergyButton, isDue);
 }
 
 std::string ZUIHelper::rank2str(int index, int max) {
-    static constexpr std::array kPodium{"ZCOM_NO1", "ZCOM_NO2", "ZCOM_NO3"};
-    if (index < 0) {
-        return "--";
-    }
-    if (index < std::ssize(kPodium)) {
-        return text(kPodium[static_cast<std::size_t>(index)]);
-    }
-    return index < max ? std::to_string(index + 1) : std::to_string(max) + "+";
+    return rankText(index, max);
 }
 
 void ZUIHelper::showLevelUp(int level) {
-    ZPlayerLevelUp::show(level);
+    hooks::showLevelUp(level);
 }
 
 } // namespace game

@@ -1,7 +1,8 @@
 #include "game/foundation/Screens.h"
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/net/Listener.h"
+#include "game/foundation/net/ZDataCenter.h"
 #include "game/foundation/ui/ZUIHelper.h"
-#include "game/foundation/window/ZWindow.h"
 #include "platform/core/Singleton.h"
 
 namespace game {
@@ -56,7 +57,8 @@ void ZUIHelper::start() {
 }
 
 void ZUIHelper::showPlayerCardGroup(int uid, int battleType, int otherId) {
-    ZWindow::post(ActionId::ViewPlayerDeck, {{"UID", uid}, {"BattleType", battleType}, {"OtherID", otherId}});
+    ZDataCenter::post(ZDataRequest::create(
+        ActionId::ViewPlayerDeck, {{"UID", uid}, {"BattleType", battleType}, {"OtherID", otherId}}, true, true));
 }
 
 ZPlayer* ZUIHelper::showPlayerCardGroup(DataView deck) {

@@ -1,6 +1,6 @@
+#include "game/foundation/Hooks.h"
 #include "game/foundation/config/CardTables.h"
 #include "game/foundation/config/PlayerTables.h"
-#include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/core/Singleton.h"
@@ -80,8 +80,7 @@ std::string ZUIHelper::parseRewardInfo(DataView reward) {
 void ZUIHelper::showReward(DataView reward, ZMessageDelegate* delegate) {
     const std::string sentence = parseRewardInfo(reward);
     if (!sentence.empty() || delegate) {
-        ZMessageBox::show(sentence.empty() ? text("ZCOM_BAT_SUCCESS") : sentence, {}, ZMessageBox::Buttons::Ok,
-                          delegate);
+        hooks::showMessageTo(sentence.empty() ? text("ZCOM_BAT_SUCCESS") : sentence, delegate);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/foundation/window/ZRootScene.h"
 
-#include "game/foundation/loading/PopLayer.h"
+#include "game/foundation/window/PopLayer.h"
 #include "game/foundation/window/ZLoadingLayer2.h"
 #include "game/foundation/window/ZMaskWindow2.h"
 #include "platform/scene/Director.h"

@@ -1,15 +1,22 @@
 #include "game/foundation/window/ZWindow.h"
 
-#include "game/foundation/dialogs/ZMessageBox.h"
-#include "game/foundation/manager/Sounds.h"
-#include "game/foundation/manager/ZGameManager.h"
+#include "Classes/app/GameServices.h"
+#include "game/foundation/Hooks.h"
 #include "game/foundation/net/ZDataCenter.h"
+#include "game/foundation/resources/Sounds.h"
 #include "game/foundation/tween/CallFunc.h"
 #include "game/foundation/window/ZRootScene.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/EditBox.h"
 
 namespace game {
+namespace {
+
+const hooks::Answer kStartingBusy(hooks::startBusy, &ZWindow::startAIV);
+const hooks::Answer kStoppingBusy(hooks::stopBusy, &ZWindow::stopAIV);
+const hooks::Answer kTopLayer(hooks::topLayer, []() -> Node* { return ZRootScene::current()->getTopLayer(); });
+
+} // namespace
 
 void ZWindow::init() {
     ZRootLayer::init();
@@ -75,7 +82,7 @@ void ZWindow::stopAIV() {
 }
 
 void ZWindow::messageBox(std::string_view text) {
-    ZMessageBox::show(text);
+    hooks::showMessage(text, {}, false, nullptr);
 }
 
 void ZWindow::playButtonSound() {
@@ -83,7 +90,7 @@ void ZWindow::playButtonSound() {
 }
 
 void ZWindow::playSoundById(int id) {
-    ZGameManager::getInstance()->playSoundEffect(id, false);
+    GameServices::playSoundEffect(id, false);
 }
 
 void ZWindow::onBackClick() {

@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-TEST(GameConfig, SettingsAreKeptByPlayerExceptTheSoundSwitches) {
+TEST(GameConfig, SettingsAreKeptByPlayer) {
     const test::TempRoots roots;
     ZPlayer::currPlayer()->setUserID(7);
     EXPECT_EQ(ZGameConfig::getIntValue(1000), 1);
@@ -20,11 +20,11 @@ TEST(GameConfig, SettingsAreKeptByPlayerExceptTheSoundSwitches) {
     ZGameConfig::setConfig("shared", "5", true);
 
     UserDefaults::purgeInstance();
-    for (const char* key : {"backMusic", "music", "m7_auto", "m7_maxMaile", "m7_214", "m7_own", "shared"}) {
+    for (const char* key : {"m7_backMusic", "m7_music", "m7_auto", "m7_maxMaile", "m7_214", "m7_own", "shared"}) {
         EXPECT_EQ(UserDefaults::getInstance().getString(key), "5") << key;
     }
     ZPlayer::currPlayer()->setUserID(8);
-    EXPECT_EQ(ZGameConfig::getIntValue(1001), 5);
+    EXPECT_EQ(ZGameConfig::getIntValue(1001), 1);
     EXPECT_EQ(ZGameConfig::getIntValue(1002), 1);
     EXPECT_EQ(ZGameConfig::getConfig("own", false), "");
     EXPECT_EQ(ZGameConfig::getConfig("shared", true), "5");

@@ -2,10 +2,12 @@
 #include "game/foundation/widgets/ZRGBObject.h"
 #include "platform/controls/ScrollView.h"
 #include "platform/core/Notifications.h"
+#include "platform/files/FileSystem.h"
 #include "platform/layout/LayoutReader.h"
 #include "platform/render/ColorLayer.h"
 #include "tests/support/Finger.h"
 #include "tests/support/Stage.h"
+#include "tools/pack/layout/LayoutCompiler.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,18 @@ TEST(WidgetLoaders, GiveALabelAndAButtonsTitleTheirStrokeAndShadow) {
     check(*make<ZRichLabelTTF2Loader>(), *label, *label);
     const auto button = make<ZRichButton>();
     check(*make<ZRichButtonLoader>(), *button, *button->getRichLabel());
+}
+
+TEST(WidgetLoaders, GiveAPointForEachPassOfStrokeAndShadowOnTopOfThePackedFontSize) {
+    const std::string packed = pack::compileLayout(
+        R"(<layout><label text="x" font-size="12.6" stroke="#000 2" shadow="#000 1,-1"/></layout>)", "A");
+    const auto root = parseLayoutFile(asBytes(packed));
+    ASSERT_TRUE(root && root->children.size() == 1);
+    LayoutReader reader;
+    const auto label = make<ZRichLabelTTF2>();
+    make<ZRichLabelTTF2Loader>()->applyProperties(*label, root->children[0], {reader, nullptr, {}});
+    // 12.6 is cut to 12 and gains a point for each pass; the window's own pass after the layout makes it 15.
+    EXPECT_EQ(label->getFontSize(), 14);
 }
 
 TEST(ZEditField, RaisesTheSceneWhileItHasTheKeyboard) {

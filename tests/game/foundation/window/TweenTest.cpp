@@ -42,6 +42,36 @@ TEST(Tween, ACommandEndsAFrameAfterItsLastValueAndTellsOnlyALivingDelegate) {
     EXPECT_THAT(ends.flags, testing::ElementsAre(2, 1));
 }
 
+TEST(Tween, TheFirstKindOfATransformsSetDecides) {
+    struct Case {
+        int kinds;
+        Point position;
+        Point scale;
+        float rotation;
+        std::uint8_t opacity;
+    };
+    using enum ZTransformCmd::Kind;
+    for (const Case& expected : {
+             Case{MoveBy | MoveTo, {1.5F, 5}, {1, 1}, 0, 255},
+             Case{MoveTo | Scale, {0.5F, 4}, {1, 1}, 0, 255},
+             Case{Scale | Rotate | Opacity, {1, 1}, {0.5F, 4}, 0, 255},
+             Case{Rotate | Opacity, {1, 1}, {1, 1}, 0.5F, 255},
+             Case{Opacity | 0x40, {1, 1}, {1, 1}, 0, 127},
+             Case{0x10 | 0x40, {1, 1}, {1, 1}, 0, 255},
+         }) {
+        const auto sprite = make<Sprite>();
+        sprite->setPosition({1, 1});
+        ZAnimaCenter::play(make<ZTransformCmd>(sprite, Point{0.5F, 4}, expected.kinds, nullptr, 0, 1.0));
+        pass(0);
+        pass(1);
+        EXPECT_EQ(sprite->getPosition(), expected.position) << expected.kinds;
+        EXPECT_EQ((Point{sprite->getScaleX(), sprite->getScaleY()}), expected.scale) << expected.kinds;
+        EXPECT_EQ(sprite->getRotationX(), expected.rotation) << expected.kinds;
+        EXPECT_EQ(sprite->getOpacity(), expected.opacity) << expected.kinds;
+        pass(0);
+    }
+}
+
 TEST(Tween, AContainerMovesAtOnceWhileItsChildFlies) {
     const auto sky = make<Node>();
     const auto lane = make<Node>();

@@ -1,0 +1,31 @@
+/// The guild's screens that its own windows open by id, so that a screen which is not built yet is logged in one place.
+#pragma once
+
+#include "game/foundation/Prelude.h"
+
+namespace game::guild {
+
+enum class Screen {
+    League,
+    Battle,
+    Rankings,
+    Hall,
+    Bowl,
+    Shop,
+    Guardians,
+    Beast,
+    Caves,
+};
+
+/// False, and a line in the log, for a screen that no window has registered.
+bool open(Screen screen);
+
+/// Registered beside a window:
+///
+///     const guild::Opener kOpener(guild::Screen::Hall, [] { present<ZFactionHallWindow>(); });
+class Opener {
+public:
+    Opener(Screen screen, void (*open)());
+};
+
+} // namespace game::guild

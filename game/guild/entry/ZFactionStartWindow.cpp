@@ -1,0 +1,39 @@
+#include "game/guild/entry/ZFactionStartWindow.h"
+
+#include "game/foundation/Openers.h"
+#include "game/guild/GuildActions.h"
+#include "game/guild/entry/ZFactionJoinOrCreateWindow.h"
+#include "game/guild/hub/ZFactionMainWindow.h"
+#include "game/guild/model/ZFactionHelper.h"
+
+namespace game {
+namespace {
+
+const Registered<ZFactionStartWindow> kRegistered;
+const screens::Opens<ZFactionStartWindow> kOpens(screens::Screen::Guild);
+
+} // namespace
+
+ZFactionStartWindow::ZFactionStartWindow(std::string_view layout) {
+    load(layout);
+    onSuccess(GuildAction::Enter, &ZFactionStartWindow::notifyFactionMsg);
+}
+
+void ZFactionStartWindow::onPresented() {
+    post(GuildAction::Enter);
+}
+
+void ZFactionStartWindow::notifyFactionMsg(DataView reply) {
+    Ref<ZWindow> next;
+    if (reply["InClan"].asInt() != 0) {
+        next = build<ZFactionMainWindow>();
+    } else {
+        Ref<ZFactionJoinOrCreateWindow> joining = build<ZFactionJoinOrCreateWindow>();
+        joining->setCreateGold(reply["ClanGold"].asInt());
+        next = joining;
+    }
+    autorelease(next)->replaceRootLayer(false);
+    ZFactionHelper::ParseKeyDonateInfo(reply["Donate"]);
+}
+
+} // namespace game
