@@ -4,50 +4,72 @@
 #include "platform/core/Log.h"
 
 #include <array>
+#include <utility>
 
 namespace game::screens {
 namespace {
 
 using ScreenHook = Hook<void(Opening)>;
 
-constexpr std::size_t kScreens = static_cast<std::size_t>(Screen::Guild) + 1;
+/// Each screen's name in the log. Every screen has one, whatever the order here.
+constexpr std::pair<Screen, std::string_view> kNames[]{
+    {Screen::Strengthening, "The strengthening window"},
+    {Screen::Awakening, "The awakening altar"},
+    {Screen::FourSymbols, "The four symbols"},
+    {Screen::Replays, "The replay list"},
+    {Screen::CardSale, "The card sale"},
+    {Screen::MagicSale, "The magic sale"},
 
-/// In the order of `Screen`.
-constinit std::array<ScreenHook, kScreens> g_openers{
-    ScreenHook{"The strengthening window"},
-    ScreenHook{"The awakening altar"},
-    ScreenHook{"The four symbols"},
-    ScreenHook{"The replay list"},
-    ScreenHook{"The card sale"},
-    ScreenHook{"The magic sale"},
+    {Screen::RewardCentre, "The reward centre"},
+    {Screen::Assistant, "The daily assistant"},
+    {Screen::LineFriends, "The messenger friend window"},
+    {Screen::PlayerInfo, "The player's profile"},
+    {Screen::CardHandbook, "The card handbook"},
+    {Screen::MagicHandbook, "The magic handbook"},
+    {Screen::Achievements, "The achievement list"},
+    {Screen::Mail, "The mail window"},
+    {Screen::Settings, "The settings window"},
 
-    ScreenHook{"The reward centre"},
-    ScreenHook{"The daily assistant"},
-    ScreenHook{"The messenger friend window"},
-    ScreenHook{"The player's profile"},
-    ScreenHook{"The card handbook"},
-    ScreenHook{"The magic handbook"},
-    ScreenHook{"The achievement list"},
-    ScreenHook{"The mail window"},
-    ScreenHook{"The settings window"},
+    {Screen::ChapterMap, "The chapter map"},
+    {Screen::WeeklyBattles, "The arena"},
+    {Screen::HeavenTower, "The heaven tower"},
+    {Screen::Temple, "The temple"},
+    {Screen::HellTower, "The hell tower"},
+    {Screen::Dungeons, "The dungeon list"},
+    {Screen::Colosseum, "The colosseum"},
+    {Screen::BossInvasion, "The boss invasion"},
+    {Screen::GhostHunt, "The ghost hunt"},
+    {Screen::ThreeRealmContest, "The three-realm contest"},
 
-    ScreenHook{"The chapter map"},
-    ScreenHook{"The arena"},
-    ScreenHook{"The heaven tower"},
-    ScreenHook{"The temple"},
-    ScreenHook{"The hell tower"},
-    ScreenHook{"The dungeon list"},
-    ScreenHook{"The colosseum"},
-    ScreenHook{"The boss invasion"},
-    ScreenHook{"The ghost hunt"},
-    ScreenHook{"The three-realm contest"},
+    {Screen::Fragments, "The fragment exchange"},
+    {Screen::Activities, "The activities window"},
+    {Screen::TempleShop, "The temple's exchange"},
 
-    ScreenHook{"The fragment exchange"},
-    ScreenHook{"The activities window"},
-    ScreenHook{"The temple's exchange"},
-
-    ScreenHook{"The guild"},
+    {Screen::Guild, "The guild"},
 };
+
+constexpr std::size_t kScreens = std::size(kNames);
+
+/// The names in the order of `Screen`; a screen that is named twice, or not at all, does not compile.
+consteval std::array<std::string_view, kScreens> namesInOrder() {
+    std::array<std::string_view, kScreens> names{};
+    for (const auto& [screen, name] : kNames) {
+        const auto index = static_cast<std::size_t>(screen);
+        if (index >= kScreens || !names[index].empty() || name.empty()) {
+            throw "every screen needs one name";
+        }
+        names[index] = name;
+    }
+    return names;
+}
+
+template <std::size_t... Index>
+constexpr std::array<ScreenHook, kScreens> makeOpeners(std::index_sequence<Index...>) {
+    constexpr std::array<std::string_view, kScreens> names = namesInOrder();
+    return {ScreenHook{names[Index]}...};
+}
+
+constinit std::array<ScreenHook, kScreens> g_openers = makeOpeners(std::make_index_sequence<kScreens>());
 
 ScreenHook* openerOf(Screen screen) {
     const auto index = static_cast<std::size_t>(screen);

@@ -171,6 +171,10 @@ inline constinit Hook<void(DataView)> readAssistData{"The daily assistant"};
 
 /// The meeting with a ghost, from the object of the notification "GhostMeet".
 inline constinit Hook<void(Object*)> openGhostMeet{"The ghost meeting"};
+/// The exchange of ladder points for rewards, with what a player of that layer may take.
+inline constinit Hook<void(int)> openLadderExchange{"The ladder-point exchange"};
+/// The temple's exchange of stones for magics.
+inline constinit Hook<void()> openTempleExchange{"The temple's magic exchange"};
 
 // Shop and events
 

@@ -1,0 +1,17 @@
+#include "game/foundation/dialogs/BuyAttempts.h"
+
+#include "game/foundation/dialogs/ZMessageBox.h"
+
+namespace game {
+
+void askToBuyAttempts(Trackable* asker, int made, int limit, std::string_view limitText, std::string_view question,
+                      std::function<void()> buy) {
+    // Only an exact match is the limit: a server that lets the count run past it is not second-guessed.
+    if (made == limit) {
+        ZMessageBox::show(limitText);
+    } else {
+        ZMessageBox::confirm(asker, question, {}, std::move(buy));
+    }
+}
+
+} // namespace game

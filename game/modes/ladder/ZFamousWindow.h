@@ -1,0 +1,24 @@
+/// The ladder's famous players, whose decks can be looked at.
+#pragma once
+
+#include "game/common/ladder/ZLadderCell.h"
+#include "game/foundation/list/CellList.h"
+#include "game/foundation/window/ZWindow.h"
+
+namespace game {
+
+class ZFamousWindow : public ZWindow {
+public:
+    ZFamousWindow();
+    ~ZFamousWindow() override;
+    void init() override;
+
+    const std::vector<_tLadderInfo>& getFamous() const { return m_famous.getItems(); }
+
+private:
+    void showFamous(DataView reply);
+
+    CellList<ZLadderFamousCell, _tLadderInfo> m_famous;
+};
+
+} // namespace game
