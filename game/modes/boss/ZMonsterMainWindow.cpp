@@ -23,6 +23,7 @@
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
+#include "game/modes/boss/ZMonsterRankWnd.h"
 #include "game/modes/boss/ZMonsterRestore.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/Button.h"
@@ -486,6 +487,9 @@ void ZMonsterMainWindow::onBossClick() {
 
 void ZMonsterMainWindow::onRankClick() {
     playButtonSound();
+    const Ref<ZMonsterRankWnd> ranking = build<ZMonsterRankWnd>();
+    ranking->setMyInfo(&m_myInfo);
+    ranking->presentRootLayer(true);
 }
 
 void ZMonsterMainWindow::onRewardClick() {
