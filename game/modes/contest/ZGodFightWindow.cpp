@@ -17,6 +17,7 @@
 #include "game/modes/contest/ZGodFightCells.h"
 #include "game/modes/contest/ZGodFightCombo.h"
 #include "game/modes/contest/ZGodFightRevengeWindow.h"
+#include "game/modes/contest/ZGodRankWindow.h"
 #include "platform/controls/Button.h"
 #include "platform/text/Label.h"
 
@@ -423,6 +424,7 @@ void ZGodFightWindow::onWinRewardClick() {
 
 void ZGodFightWindow::onRankClick() {
     playButtonSound();
+    present<ZGodRankWindow>();
 }
 
 void ZGodFightWindow::onHelpClick() {
