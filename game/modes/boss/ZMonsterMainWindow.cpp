@@ -428,7 +428,7 @@ Ref<Node> ZMonsterMainWindow::rankRow(int index) {
     } else if (index - 1 < std::ssize(m_ranking)) {
         const _tRankInfo& rank = m_ranking[static_cast<std::size_t>(index - 1)];
         const Color color = ZUIHelper::colorLevel(kTopQuality - index);
-        main->setString(fmt::sprintf("%d.%-18s", rank.rank + 1, rank.name));
+        main->setString(fmt::sprintf("%d.%-18s", std::int64_t{rank.rank} + 1, rank.name));
         main->setColor(color);
         second->setString(text("ZBOSS_DMG_INFO", rank.point, shareOfBoss(rank.point)));
         second->setColor(color);

@@ -19,6 +19,7 @@
 #include "game/modes/contest/ZGodFightRevengeWindow.h"
 #include "game/modes/contest/ZGodRankWindow.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
 
 #include <fmt/format.h>
@@ -189,7 +190,7 @@ void ZGodFightWindow::onResetInfo() {
     m_pScore->setString(std::to_string(m_myInfo.point));
     m_pWScore->setString(ZUIHelper::rank2str(m_myInfo.rank, kNoLimit));
     m_pWin->setString(std::to_string(m_myInfo.win));
-    m_pFightNum->setString(fmt::format("{}/{}", m_myInfo.btMax - m_myInfo.btNum, m_myInfo.btMax));
+    m_pFightNum->setString(fmt::format("{}/{}", std::int64_t{m_myInfo.btMax} - m_myInfo.btNum, m_myInfo.btMax));
 }
 
 void ZGodFightWindow::parseBuff(DataView buff) {
@@ -228,7 +229,7 @@ void ZGodFightWindow::parseBuff(DataView buff) {
     m_pRefreshTimer->runAction(
         ZServerTimer::create(m_buffs.time, "%s", ZTimerType::Clock, [] { post(ContestAction::Info); }));
     onResetInfo();
-    m_pEndNum->setString(fmt::format("{}/{}", m_buffs.max - m_buffs.num, m_buffs.max));
+    m_pEndNum->setString(fmt::format("{}/{}", std::int64_t{m_buffs.max} - m_buffs.num, m_buffs.max));
 }
 
 void ZGodFightWindow::parseHemyList(DataView list) {
@@ -355,8 +356,9 @@ void ZGodFightWindow::onAddFightClick() {
         ZMessageBox::show(text("ZLAD_BUY_NUM_MAX"));
         return;
     }
-    ZMessageBox::show(text("ZLAD_BUY_COST_TIP_2", m_myInfo.buyMax - m_myInfo.buyNum, m_myInfo.gold), {},
-                      ZMessageBox::Buttons::Both, this);
+    ZMessageBox::show(
+        text("ZLAD_BUY_COST_TIP_2", toInt(std::int64_t{m_myInfo.buyMax} - m_myInfo.buyNum), m_myInfo.gold), {},
+        ZMessageBox::Buttons::Both, this);
 }
 
 void ZGodFightWindow::onOK(ZMessageBox*) {
