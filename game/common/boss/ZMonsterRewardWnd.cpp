@@ -7,6 +7,7 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
+#include "game/foundation/window/DropContent.h"
 #include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
 
@@ -39,6 +40,10 @@ ZMonsterRewardWnd::ZMonsterRewardWnd(std::string_view layout) {
         load(layout, {kSheet});
     }
     onSuccess(BossAction::ListRewards, &ZMonsterRewardWnd::notifyMonsterMsg);
+}
+
+ZMonsterRewardWnd::~ZMonsterRewardWnd() {
+    dropContent(*this);
 }
 
 void ZMonsterRewardWnd::bindMembers() {

@@ -23,6 +23,7 @@
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
+#include "game/foundation/window/DropContent.h"
 #include "game/modes/boss/ZMonsterRankWnd.h"
 #include "game/modes/boss/ZMonsterRestore.h"
 #include "platform/actions/Actions.h"
@@ -139,6 +140,7 @@ ZMonsterMainWindow::ZMonsterMainWindow() {
 
 ZMonsterMainWindow::~ZMonsterMainWindow() {
     CrossDelegate::disableIdelTimer(false);
+    dropContent(*this);
 }
 
 void ZMonsterMainWindow::init() {

@@ -13,6 +13,7 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
+#include "game/foundation/window/DropContent.h"
 #include "game/modes/contest/ContestActions.h"
 #include "game/modes/contest/ZGodFightCells.h"
 #include "game/modes/contest/ZGodFightCombo.h"
@@ -106,7 +107,9 @@ ZGodFightWindow::ZGodFightWindow() {
     }
 }
 
-ZGodFightWindow::~ZGodFightWindow() = default;
+ZGodFightWindow::~ZGodFightWindow() {
+    dropContent(*this);
+}
 
 void ZGodFightWindow::init() {
     ZLayerWithConfigButton::init();

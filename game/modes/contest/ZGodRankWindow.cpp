@@ -8,6 +8,7 @@
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
 #include "game/foundation/widgets/ZRichSprite.h"
+#include "game/foundation/window/DropContent.h"
 #include "game/modes/contest/ContestActions.h"
 #include "platform/controls/Button.h"
 #include "platform/text/Label.h"
@@ -133,6 +134,10 @@ ZGodRankWindow::ZGodRankWindow() {
     load("GodFightRank.ccbi", {"ui/ladder960.plist"});
     ZUIHelper::adjustScale(m_pIcon);
     onSuccess(ContestAction::Ranking, &ZGodRankWindow::notifyActionMsg);
+}
+
+ZGodRankWindow::~ZGodRankWindow() {
+    dropContent(*this);
 }
 
 void ZGodRankWindow::init() {

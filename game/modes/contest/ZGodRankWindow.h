@@ -75,6 +75,7 @@ public:
     using _RankItem = ContestRankItem;
 
     ZGodRankWindow();
+    ~ZGodRankWindow() override;
     void init() override;
     void onPresented() override;
     void resetUI();
