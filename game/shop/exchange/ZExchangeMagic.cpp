@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 const Registered<ZExchangeMagic> kRegistered;
-const screens::Opens<ZExchangeMagic> kOpens(screens::Screen::TempleShop);
+const screens::Provider kOpens(screens::openTempleExchange, [] { present<ZExchangeMagic>(); });
 
 /// The stones that the three labels count.
 constexpr std::array kStones = {21, 22, 23};
