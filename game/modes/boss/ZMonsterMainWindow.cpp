@@ -23,6 +23,8 @@
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
+#include "game/foundation/window/DropContent.h"
+#include "game/modes/boss/ZMonsterRankWnd.h"
 #include "game/modes/boss/ZMonsterRestore.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/Button.h"
@@ -138,6 +140,7 @@ ZMonsterMainWindow::ZMonsterMainWindow() {
 
 ZMonsterMainWindow::~ZMonsterMainWindow() {
     CrossDelegate::disableIdelTimer(false);
+    dropContent(*this);
 }
 
 void ZMonsterMainWindow::init() {
@@ -427,7 +430,7 @@ Ref<Node> ZMonsterMainWindow::rankRow(int index) {
     } else if (index - 1 < std::ssize(m_ranking)) {
         const _tRankInfo& rank = m_ranking[static_cast<std::size_t>(index - 1)];
         const Color color = ZUIHelper::colorLevel(kTopQuality - index);
-        main->setString(fmt::sprintf("%d.%-18s", rank.rank + 1, rank.name));
+        main->setString(fmt::sprintf("%d.%-18s", std::int64_t{rank.rank} + 1, rank.name));
         main->setColor(color);
         second->setString(text("ZBOSS_DMG_INFO", rank.point, shareOfBoss(rank.point)));
         second->setColor(color);
@@ -468,6 +471,7 @@ void ZMonsterMainWindow::onClearCDOK() {
 }
 
 void ZMonsterMainWindow::onAutoBattleClick() {
+    playButtonSound();
     if (m_boss.state != Invading) {
         return;
     }
@@ -477,6 +481,7 @@ void ZMonsterMainWindow::onAutoBattleClick() {
 }
 
 void ZMonsterMainWindow::onBossClick() {
+    playButtonSound();
     if (m_boss.cardId > 0) {
         ZCardDetailInfo::show(m_boss.cardId, kCardDetailLevel, nullptr, true, EDetailBtn::None);
     }
@@ -484,6 +489,9 @@ void ZMonsterMainWindow::onBossClick() {
 
 void ZMonsterMainWindow::onRankClick() {
     playButtonSound();
+    const Ref<ZMonsterRankWnd> ranking = build<ZMonsterRankWnd>();
+    ranking->setMyInfo(&m_myInfo);
+    ranking->presentRootLayer(true);
 }
 
 void ZMonsterMainWindow::onRewardClick() {

@@ -8,6 +8,7 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
+#include "game/foundation/window/DropContent.h"
 #include "game/modes/contest/ContestActions.h"
 #include "platform/text/Label.h"
 
@@ -133,6 +134,10 @@ ZGodFightRevengeWindow::ZGodFightRevengeWindow() {
     onSuccess(BattleAction::ListWeeklyBattles, &ZGodFightRevengeWindow::notifyActionMsg);
     onSuccess(BattleAction::WatchWeeklyBattle, &ZGodFightRevengeWindow::notifyActionMsg);
     onSuccess(ContestAction::Revenge, &ZGodFightRevengeWindow::notifyActionMsg);
+}
+
+ZGodFightRevengeWindow::~ZGodFightRevengeWindow() {
+    dropContent(*this);
 }
 
 void ZGodFightRevengeWindow::onPresented() {

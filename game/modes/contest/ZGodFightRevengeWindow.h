@@ -79,6 +79,7 @@ public:
     using _Video = ContestVideo;
 
     ZGodFightRevengeWindow();
+    ~ZGodFightRevengeWindow() override;
     void onPresented() override;
 
     void onBattleBegin() override {}
