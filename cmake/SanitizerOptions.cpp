@@ -19,6 +19,8 @@ constexpr const char* kRaces = "race:libfontconfig\nrace:libglib-2.0\nrace:libSD
 
 } // namespace
 
+// The runtimes look for these names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 __attribute__((visibility("default"))) const char* __asan_default_options() {
     return kOptions;
@@ -36,3 +38,4 @@ __attribute__((visibility("default"))) const char* __tsan_default_suppressions()
     return kRaces;
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)

@@ -43,7 +43,6 @@ constexpr std::pair<Screen, std::string_view> kNames[]{
 
     {Screen::Fragments, "The fragment exchange"},
     {Screen::Activities, "The activities window"},
-    {Screen::TempleShop, "The temple's exchange"},
 
     {Screen::Guild, "The guild"},
 };
@@ -103,11 +102,12 @@ const HookBase* const kCalls[]{
     &showAchievementTip,
     &readAssistData,
     &openGhostMeet,
+    &openLadderExchange,
+    &openTempleExchange,
     &openShop,
     &openVip,
     &openPurchases,
     &readActiveInfo,
-    &openLadderRewards,
 };
 
 } // namespace

@@ -104,7 +104,6 @@ enum class Screen {
     // Shop and events
     Fragments, ///< The exchange window, at the card fragments.
     Activities,
-    TempleShop, ///< What the temple's stones buy.
 
     // Guild
     Guild,
@@ -184,8 +183,6 @@ inline constinit Hook<void()> openVip{"The VIP window"};
 inline constinit Hook<void()> openPurchases{"The purchase window"};
 /// Hands the limited-time activities their counters.
 inline constinit Hook<void(DataView)> readActiveInfo{"The activities"};
-/// What ladder points buy, from the ladder's reward button, which passes the player's layer.
-inline constinit Hook<void(int)> openLadderRewards{"The ladder-point rewards"};
 
 } // namespace screens
 } // namespace game

@@ -17,6 +17,7 @@ void Control::setHandler(ControlEvent event, Handler handler) {
 
 void Control::sendEvent(ControlEvent event) {
     if (const Handler handler = m_handlers[static_cast<std::size_t>(event)]) {
+        // A handler may remove or destroy the control.
         const Ref<Control> self = this;
         shielded([&] { handler(this); });
     }

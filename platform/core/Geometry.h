@@ -94,6 +94,9 @@ struct Affine {
 
     bool operator==(const Affine&) const = default;
 
+    /// Whether it neither turns, scales nor skews.
+    constexpr bool onlyMoves() const { return a == 1 && b == 0 && c == 0 && d == 1; }
+
     constexpr Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The smallest upright rectangle around the transformed one.
     Rect apply(const Rect& rect) const;

@@ -120,8 +120,7 @@ ZAchieveMain::ZAchieveMain() {
     if (m_tabs[0]) {
         m_tabs[0]->setEnabled(false);
     }
-    initList();
-    changeType(0);
+    // The list stays empty until the server has told the progress.
     resetUI();
 }
 

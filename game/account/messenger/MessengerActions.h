@@ -6,6 +6,7 @@
 namespace game {
 
 enum class MessengerAction : int {
+    ListInviteRewards = 915,
     MergeLineFriends = 916,
     GiveEnergy = 917,
     CollectEnergy = 918,

@@ -70,20 +70,20 @@ void ZUrlImageCache::loadImage(std::string_view url) {
             return;
         }
     }
-    if (std::ranges::find(m_queue, url) != m_queue.end()) {
+    if (m_inFlight == url || std::ranges::find(m_queue, url) != m_queue.end()) {
         return;
     }
     m_queue.emplace_back(url);
-    if (m_queue.size() == 1) {
-        doNextLoading();
-    }
+    doNextLoading();
 }
 
 void ZUrlImageCache::doNextLoading() {
-    if (m_queue.empty()) {
+    if (m_inFlight || m_queue.empty()) {
         return;
     }
-    std::string url = m_queue.front();
+    const std::string url = m_queue.front();
+    m_queue.pop_front();
+    m_inFlight = url;
     HttpClient::getInstance().send(
         {url, std::string(kTag)}, [this, url](const HttpResponse& response) { onHttpRequestCompleted(url, response); });
 }
@@ -103,10 +103,7 @@ void ZUrlImageCache::onHttpRequestCompleted(const std::string& url, const HttpRe
             ZThreadTextureCache::getInstance()->addToCache(path, texture.get());
         }
     }
-    // The one that came is first in the queue unless the queue was emptied meanwhile.
-    if (!m_queue.empty() && m_queue.front() == url) {
-        m_queue.pop_front();
-    }
+    m_inFlight.reset();
     doNextLoading();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,14 +36,15 @@ public:
     static std::string cachedPath(std::string_view url);
     /// Only these are fetched.
     static bool isFetchable(std::string_view url);
-    std::size_t queued() const { return m_queue.size(); }
+    /// The addresses that wait or are in flight.
+    std::size_t queued() const { return m_queue.size() + (m_inFlight ? 1 : 0); }
 
 private:
     void doNextLoading();
     void onHttpRequestCompleted(const std::string& url, const HttpResponse& response);
     static void announce(const std::string& url, Texture* texture);
 
-    /// The first one is in flight.
+    std::optional<std::string> m_inFlight;
     std::deque<std::string> m_queue;
 };
 

@@ -1,4 +1,4 @@
-/// The server's operations of the exchanges, which the ladder and the temple hear as well.
+/// The server's operations of the fragment and temple exchanges; the ladder's is among the ladder's own.
 #pragma once
 
 #include "game/foundation/net/Action.h"
@@ -9,7 +9,6 @@ enum class ExchangeAction : int {
     TempleExchangeMagic = 605,
     TempleListExchanges = 608,
     ExchangeFragments = 1102,
-    LadderExchange = 1505,
 };
 
 template <>

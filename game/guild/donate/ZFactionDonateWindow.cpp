@@ -217,8 +217,10 @@ void ZFactionDonateWindow::showDonated(ZDataRequest& request) {
         m_prevLevel = tech->lv;
     }
 
-    const int donated = request.getParam()["DID"].asInt() - 1;
-    if (const ZFactionDonateCell* cell = m_kinds.getShownCell(donated)) {
+    const std::int64_t donated = request.getParam()["DID"].asInt64() - 1;
+    const ZFactionDonateCell* cell =
+        donated >= 0 && donated < kKinds ? m_kinds.getShownCell(static_cast<int>(donated)) : nullptr;
+    if (cell) {
         Node& root = *getLayoutRoot();
         guild::flyIcon(root, *cell->getPointIcon(), *m_pMyPointIcon, {"icon_a_12.png", 0.3F, 0.3F, kFlight});
         guild::flyIcon(root, *cell->getMatIcon(), *m_pFcMatIcon, {"icon_a_08.png", 0.4F, 0.4F, kFlight});

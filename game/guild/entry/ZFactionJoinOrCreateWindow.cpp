@@ -6,6 +6,7 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
+#include "game/foundation/window/ZRootScene.h"
 #include "game/guild/GuildActions.h"
 #include "game/guild/hub/ZFactionDetailInfo.h"
 #include "game/guild/hub/ZFactionIconWindow.h"
@@ -71,7 +72,7 @@ ZFactionJoinOrCreateWindow::ZFactionJoinOrCreateWindow() {
     });
     on("onBtnPageDownClick", [this] {
         playButtonSound();
-        if (m_page < m_pageCount - 1) {
+        if (std::int64_t{m_page} + 1 < m_pageCount) {
             requestPage(m_page + 1);
         }
     });
@@ -92,7 +93,12 @@ ZFactionJoinOrCreateWindow::ZFactionJoinOrCreateWindow() {
     onSuccess(GuildAction::Search, [this](DataView reply) { showList(reply, true); });
     onSuccess(GuildAction::Apply, &ZFactionJoinOrCreateWindow::markApplied);
     onSuccess(GuildAction::Detail, [](DataView reply) { ZFactionDetailInfo::show(reply); });
-    onSuccess(GuildAction::Create, [] { autorelease(build<ZFactionMainWindow>())->replaceRootLayer(true); });
+    onSuccess(GuildAction::Create, [this] {
+        // Only in this window's place: one that the player has left would have the city replaced.
+        if (scene() && scene()->getCurrentWindow() == this) {
+            autorelease(build<ZFactionMainWindow>())->replaceRootLayer(true);
+        }
+    });
 }
 
 void ZFactionJoinOrCreateWindow::init() {

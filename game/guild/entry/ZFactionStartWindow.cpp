@@ -1,6 +1,7 @@
 #include "game/guild/entry/ZFactionStartWindow.h"
 
 #include "game/foundation/Openers.h"
+#include "game/foundation/window/ZRootScene.h"
 #include "game/guild/GuildActions.h"
 #include "game/guild/entry/ZFactionJoinOrCreateWindow.h"
 #include "game/guild/hub/ZFactionMainWindow.h"
@@ -24,6 +25,11 @@ void ZFactionStartWindow::onPresented() {
 }
 
 void ZFactionStartWindow::notifyFactionMsg(DataView reply) {
+    ZFactionHelper::ParseKeyDonateInfo(reply["Donate"]);
+    // A reply that comes after the player has left takes the place of nothing: a replacement would drop the city.
+    if (!scene() || scene()->getCurrentWindow() != this) {
+        return;
+    }
     Ref<ZWindow> next;
     if (reply["InClan"].asInt() != 0) {
         next = build<ZFactionMainWindow>();
@@ -33,7 +39,6 @@ void ZFactionStartWindow::notifyFactionMsg(DataView reply) {
         next = joining;
     }
     autorelease(next)->replaceRootLayer(false);
-    ZFactionHelper::ParseKeyDonateInfo(reply["Donate"]);
 }
 
 } // namespace game

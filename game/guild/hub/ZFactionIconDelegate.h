@@ -10,7 +10,7 @@ public:
     virtual void onSelectIconById(int id) = 0;
 
 protected:
-    ~ZFactionIconDelegate() = default;
+    ~ZFactionIconDelegate() override = default;
 };
 
 } // namespace game

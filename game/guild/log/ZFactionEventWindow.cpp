@@ -36,14 +36,16 @@ ZFactionApplyCell::ZFactionApplyCell() {
     bind("m_pLevel", m_pLevel);
     bind("m_pAskTime", m_pAskTime);
     bind("m_pBtns", m_pBtns);
-    for (const auto& [callback, accept] : {std::pair{"onBtnArgeeClick", true}, {"onBtnRejectClick", false}}) {
-        on(callback, [this, accept] {
+    const auto onAnswer = [this](bool accept) {
+        return [this, accept] {
             ZWindow::playButtonSound();
             if (m_handler) {
                 m_handler(m_info.uid, accept);
             }
-        });
-    }
+        };
+    };
+    on("onBtnArgeeClick", onAnswer(true));
+    on("onBtnRejectClick", onAnswer(false));
     load("FactionApplyCell.ccbi", {"ui/faction960.plist"});
 }
 

@@ -28,14 +28,15 @@ ZFactionMemCell::ZFactionMemCell() {
     bind("m_pLastLoginTime", m_pLastLoginTime);
     bind("m_pBtnEdit", m_pBtnEdit);
     bind("m_pBtnAppoint", m_pBtnAppoint);
-    for (const auto& [callback, button] :
-         {std::pair{"onDeleteMemberClick", kKick}, {"onAppointMemberClick", kAppoint}}) {
-        on(callback, [this, button] {
+    const auto onButton = [this](ZMemType button) {
+        return [this, button] {
             if (m_handler) {
                 m_handler(m_info, button);
             }
-        });
-    }
+        };
+    };
+    on("onDeleteMemberClick", onButton(kKick));
+    on("onAppointMemberClick", onButton(kAppoint));
     load("FactionMemCell.ccbi", {"ui/faction960.plist"});
 }
 

@@ -35,7 +35,7 @@ ZFactionGranCell::ZFactionGranCell() {
 }
 
 void ZFactionGranCell::setMemInfo(const _tFcMemInfo& info) {
-    m_pName->setString(fmt::format("{}.{}", info.rank + 1, info.name));
+    m_pName->setString(fmt::format("{}.{}", std::int64_t{info.rank} + 1, info.name));
     m_pPoint->setString(text("ZMP_GRAN_DONATE_NUM", info.point));
 }
 

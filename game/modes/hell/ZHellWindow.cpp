@@ -11,6 +11,7 @@
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/modes/hell/HellActions.h"
+#include "game/modes/hell/ZHellRank.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/Button.h"
 #include "platform/render/Sprite.h"
@@ -218,7 +219,10 @@ void ZHellWindow::onGoChallengeClick(Node* sender) {
 
 void ZHellWindow::onRankClick() {
     playButtonSound();
-    // The ranking comes with the ladder's rows.
+    // The record is handed over before the window asks for its band.
+    const auto rank = build<ZHellRank>();
+    rank->setHellInfo(&m_info);
+    autorelease(rank)->presentRootLayer(true);
 }
 
 void ZHellWindow::onHellHelpClick() {

@@ -9,9 +9,11 @@
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
+#include "game/shop/events/EventParts.h"
 #include "game/shop/events/ZActiveMain.h"
 #include "platform/controls/Button.h"
 #include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/render/Sprite.h"
@@ -30,8 +32,6 @@ constexpr int kFirstKey = 61;
 /// A reward that is named without a count.
 constexpr int kCountless = 702;
 constexpr int kLastPlainItem = 999;
-constexpr float kCellScale = 0.6F;
-constexpr float kIconSide = 40;
 constexpr float kTopSpeed = 20;
 constexpr float kCruiseSpeed = 8;
 constexpr float kLandingSpeed = 1.5F;
@@ -93,7 +93,6 @@ void ZActiveBox::init() {
     if (Node* parent = m_pGoldNeed->getParent()) {
         parent->setVisible(false);
     }
-    m_accepted = {};
 }
 
 void ZActiveBox::requestInitMsg() {
@@ -177,29 +176,11 @@ void ZActiveBox::resetCommonUI() {
         if (!icon || !name) {
             continue;
         }
-        icon->removeAllChildren();
         const int reward = box.rewardIds[i];
         const int count = box.rewardCounts[i];
-        if (reward >= 1 && reward <= kLastPlainItem) {
-            showItemIcon(icon, reward, kIconSide);
-            if (!icon->getTexture()) {
-                showFrame(*icon, "normal_alpha_hd.png");
-            }
-            name->setString(reward == kCountless ? std::string() : fmt::format("x{}", count));
-        } else {
-            showFrame(*icon, "normal_alpha_hd.png");
-            icon->setScale(1);
-            auto* cell = ZHandBookCell::create();
-            cell->setAnchor({0.5F, 0.5F});
-            cell->setScale(kCellScale);
-            cell->getNameLabel()->setVisible(false);
-            cell->setEnableDefaultClick(true);
-            cell->setInfo(reward, true, true);
-            cell->resetUI();
-            cell->getNameLabel()->setVisible(false);
-            icon->addChild(cell);
-            name->setString(fmt::format("x{}", count));
-        }
+        const bool isPlain = reward >= 1 && reward <= kLastPlainItem;
+        showRewardSlot(icon, reward, isPlain);
+        name->setString(isPlain && reward == kCountless ? std::string() : fmt::format("x{}", count));
     }
 }
 
@@ -229,16 +210,8 @@ void ZActiveBox::sendOpen() {
     ZActiveMain::post(m_kind.open, {{std::string(m_kind.idKey), m_boxes[static_cast<std::size_t>(m_current)].id}});
 }
 
-void ZActiveBox::askPrice(std::string question) {
-    const auto box = static_cast<std::size_t>(m_current);
-    if (m_accepted[box]) {
-        sendOpen();
-        return;
-    }
-    ZMessageBox::confirm(this, question, text(m_kind.title), [this, box] {
-        m_accepted[box] = true;
-        sendOpen();
-    });
+void ZActiveBox::askPrice(const std::string& question) {
+    m_accepted[static_cast<std::size_t>(m_current)].ask(this, question, text(m_kind.title), [this] { sendOpen(); });
 }
 
 void ZActiveBox::onDrawClick() {
@@ -366,7 +339,7 @@ void ZActiveBaGua::parseBoxInfo(_tBoxInfo& box, DataView info) const {
 void ZActiveBaGua::resetUI() {
     resetCommonUI();
     const _tBoxInfo& box = m_boxes[static_cast<std::size_t>(m_current)];
-    m_pDrawTimes->setString(text("ZBG_TIMES", box.max - box.cur, box.max));
+    m_pDrawTimes->setString(text("ZBG_TIMES", toInt(std::int64_t{box.max} - box.cur), box.max));
     m_pGoldNeed->setString(fmt::format("x{}", box.price));
     if (Node* parent = m_pGoldNeed->getParent()) {
         parent->setVisible(true);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/shop/events/EventActions.h"
+#include "game/shop/events/EventParts.h"
 #include "game/shop/events/ZActiveRootLayer.h"
 
 #include <array>
@@ -74,11 +75,11 @@ protected:
     void resetCommonUI();
     void sendOpen();
     /// Opens at once once the player has accepted the price of this box.
-    void askPrice(std::string question);
+    void askPrice(const std::string& question);
 
     std::array<Label*, kBoxes> m_pKey{};
     std::array<_tBoxInfo, kBoxes> m_boxes;
-    std::array<bool, kBoxes> m_accepted{};
+    std::array<AskOnce, kBoxes> m_accepted{};
     Label* m_pGoldNeed = nullptr;
     int m_current = 2;
     const Kind& m_kind;

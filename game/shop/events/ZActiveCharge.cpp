@@ -56,7 +56,7 @@ ZActiveChargeRankCell::ZActiveChargeRankCell() {
 }
 
 void ZActiveChargeRankCell::show(const ChargeRankData& rank) {
-    m_pRank->setString(std::to_string(rank.rank + 1));
+    m_pRank->setString(std::to_string(std::int64_t{rank.rank} + 1));
     m_pName->setString(rank.name);
     m_pPoint->setString(std::to_string(rank.point));
 }
@@ -170,7 +170,7 @@ void ZActiveCharge::readReply(DataView reply) {
     }
     if (thresholds) {
         m_payEnd = thresholds["EndTime"].asInt();
-        m_total = thresholds["BuyGold"].asInt() + thresholds["XiaoGold"].asInt();
+        m_total = toInt(std::int64_t{thresholds["BuyGold"].asInt()} + thresholds["XiaoGold"].asInt());
         m_thresholds.clear();
         const std::vector<int> values = thresholds["RewardList"].asInts();
         for (std::size_t at = 0; at + 3 <= values.size(); at += 3) {
@@ -222,7 +222,8 @@ void ZActiveCharge::showNext() {
         return;
     }
     const bool isRecharge = (m_flags & kRechargePay) != 0;
-    m_pNextGoldNeeded->setString(text(isRecharge ? "ZCH_RECHARGE_TO_GET" : "ZCHG_NEXT_GET", next->gold - m_total));
+    m_pNextGoldNeeded->setString(
+        text(isRecharge ? "ZCH_RECHARGE_TO_GET" : "ZCHG_NEXT_GET", toInt(std::int64_t{next->gold} - m_total)));
     m_pRewardCardName->setString(fmt::format("{}x{}", ZGameConfig::getItemName(next->rewardId), next->rewardNum));
     ZHandBookCell* cell = rewardCell(next->rewardId, false);
     cell->setPosition({-10, -10});
@@ -238,7 +239,7 @@ void ZActiveCharge::showRanking() {
     m_pPointEx->setString(
         text("ZCH_CHARGE_EXCHAGE", text(isRecharge ? "ZCOM_CHARGE" : "ZCOM_CONSUME"), m_charge.ratio));
     m_pCurPoint->setString(std::to_string(m_charge.myPoint));
-    m_pCurRank->setString(m_charge.myRank < m_charge.maxRank ? std::to_string(m_charge.myRank + 1)
+    m_pCurRank->setString(m_charge.myRank < m_charge.maxRank ? std::to_string(std::int64_t{m_charge.myRank} + 1)
                                                              : fmt::format("{}+", m_charge.maxRank));
     restartTimer(m_charge.endTime);
 

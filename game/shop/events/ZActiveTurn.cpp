@@ -14,10 +14,12 @@
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
 #include "game/shop/events/EventActions.h"
+#include "game/shop/events/EventParts.h"
 #include "game/shop/events/ZActiveMain.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/Button.h"
 #include "platform/core/Notifications.h"
+#include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
 
 #include <fmt/format.h>
@@ -41,8 +43,6 @@ constexpr int kClickSound = 2;
 constexpr float kHalfFlip = 0.08F;
 constexpr float kResultDelay = 0.4F;
 constexpr float kEndDelay = 0.2F;
-constexpr float kCellScale = 0.6F;
-constexpr float kIconSide = 40;
 constexpr std::string_view kFlipSound = "326";
 
 } // namespace
@@ -101,6 +101,10 @@ void ZActiveTurn::init() {
     }
     if (m_pCardInfoExt) {
         m_pCardInfoExt->removeFromParent(false);
+        // The winner is drawn as large as the cards that were turned.
+        if (Node* face = m_pCardInfoExt->childByTag(kFaceTag)) {
+            ZUIHelper::adjustScale(face->childByTag<ZRichSprite>(kIconTag), 2);
+        }
     }
     for (Label* label : {m_pFreeTimes, m_pLuckCount, m_pResetTimer}) {
         label->setString("");
@@ -154,8 +158,8 @@ void ZActiveTurn::readReply(const Reply& reply) {
         m_opened = {};
         // Until the cards are all open, the player's gold and luck are shown as they were before the turn.
         ZUserBag* bag = ZUserBag::getInstance();
-        bag->setGold(bag->getGold() - m_turnPrice);
-        m_lucky -= m_luckGained;
+        bag->setGold(toInt(std::int64_t{bag->getGold()} - m_turnPrice));
+        m_lucky = toInt(std::int64_t{m_lucky} - m_luckGained);
         resetUI(false);
         announce();
         m_phase = Phase::Dealt;
@@ -209,26 +213,7 @@ void ZActiveTurn::showTask(std::size_t index) {
         return;
     }
     const _tExInfo& task = m_tasks[index];
-    if (node.item) {
-        node.item->removeAllChildren();
-        if (task.rewardId < kLastPlainItem + 1) {
-            showItemIcon(node.item, task.rewardId, kIconSide);
-            if (!node.item->getTexture()) {
-                showFrame(*node.item, "normal_alpha_hd.png");
-            }
-        } else {
-            showFrame(*node.item, "normal_alpha_hd.png");
-            node.item->setScale(1);
-            auto* cell = ZHandBookCell::create();
-            cell->setAnchor({0.5F, 0.5F});
-            cell->setScale(kCellScale);
-            cell->setEnableDefaultClick(true);
-            cell->setInfo(task.rewardId, true, true);
-            cell->resetUI();
-            cell->getNameLabel()->setVisible(false);
-            node.item->addChild(cell);
-        }
-    }
+    showRewardSlot(node.item, task.rewardId, task.rewardId <= kLastPlainItem);
     if (node.name) {
         node.name->setString(fmt::format("{}x{}", ZGameConfig::getItemName(task.rewardId), task.rewardNum));
     }
@@ -241,14 +226,11 @@ void ZActiveTurn::onRequestTurnClick() {
     if (m_phase != Phase::Idle) {
         return;
     }
-    if (m_freeNum <= 0 && !m_priceAccepted) {
-        ZMessageBox::confirm(this, text("ZTRUN_OPEN_COST_TIP", m_price), text("ZCOM_TURN"), [this] {
-            m_priceAccepted = true;
-            turn();
-        });
-        return;
+    if (m_freeNum > 0) {
+        turn();
+    } else {
+        m_askPrice.ask(this, text("ZTRUN_OPEN_COST_TIP", m_price), text("ZCOM_TURN"), [this] { turn(); });
     }
-    turn();
 }
 
 void ZActiveTurn::turn() {
@@ -344,8 +326,8 @@ void ZActiveTurn::endOpenCard() {
         return;
     }
     ZUserBag* bag = ZUserBag::getInstance();
-    bag->setGold(bag->getGold() + m_goldWon);
-    m_lucky += m_luckGained;
+    bag->setGold(toInt(std::int64_t{bag->getGold()} + m_goldWon));
+    m_lucky = toInt(std::int64_t{m_lucky} + m_luckGained);
     m_phase = Phase::Idle;
     resetUI(false);
     announce();

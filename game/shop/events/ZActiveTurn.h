@@ -2,6 +2,7 @@
 /// points buy the rewards of up to three tasks.
 #pragma once
 
+#include "game/shop/events/EventParts.h"
 #include "game/shop/events/ZActiveRootLayer.h"
 #include "platform/input/TouchDispatcher.h"
 
@@ -97,7 +98,7 @@ private:
     int m_goldWon = 0;
     int m_luckGained = 0;
     int m_turnPrice = 0;
-    bool m_priceAccepted = false;
+    AskOnce m_askPrice;
 };
 
 } // namespace game

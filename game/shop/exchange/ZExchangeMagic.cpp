@@ -3,6 +3,7 @@
 #include "game/common/exchange/ExchangeActions.h"
 #include "game/common/exchange/ZExchange.h"
 #include "game/foundation/Openers.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/guide/GuideHooks.h"
@@ -14,12 +15,12 @@ namespace game {
 namespace {
 
 const Registered<ZExchangeMagic> kRegistered;
-const screens::Opens<ZExchangeMagic> kOpens(screens::Screen::TempleShop);
+const screens::Provider kOpens(screens::openTempleExchange, [] { present<ZExchangeMagic>(); });
 
 /// The stones that the three labels count.
 constexpr std::array kStones = {21, 22, 23};
 /// The temple's guide goes on here.
-constexpr int kTempleGuide = 208;
+constexpr int kTempleGuide = lessons::kTemple;
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "game/shop/exchange/ZExchangeMain.h"
 
 #include "game/common/exchange/ExchangeActions.h"
+#include "game/common/ladder/LadderActions.h"
+#include "game/common/ladder/LadderInfo.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
@@ -18,8 +20,10 @@ namespace {
 const Registered<ZExchangeMain> kRegistered;
 
 const screens::Opener kOpensFragments(screens::Screen::Fragments, [](screens::Opening) {
-    auto* window = present<ZExchangeMain>();
-    window->init(ZExchangeMain::kFragments, 0);
+    present<ZExchangeMain>()->init(ZExchangeMain::kFragments, 0);
+});
+const screens::Provider kOpensLadderRewards(screens::openLadderExchange, [](int layer) {
+    present<ZExchangeMain>()->init(ZExchangeMain::kLadderRewards, layer);
 });
 
 /// The fragments that stand in for any card's.
@@ -43,9 +47,12 @@ ZExchangeMain::ZExchangeMain() {
         cell.resetUI(true);
     });
     load("ExchangeMain.ccbi");
-    for (const ExchangeAction action : {ExchangeAction::LadderExchange, ExchangeAction::ExchangeFragments}) {
-        onSuccess(action, &ZExchangeMain::showResult);
-    }
+    onSuccess(LadderAction::Exchange, &ZExchangeMain::showResult);
+    onSuccess(ExchangeAction::ExchangeFragments, &ZExchangeMain::showResult);
+}
+
+ZExchangeMain::~ZExchangeMain() {
+    ZUserBag::removeAllTexture();
 }
 
 void ZExchangeMain::init() {
@@ -61,7 +68,16 @@ void ZExchangeMain::init(int type, int /*value*/) {
 
 std::vector<ZExchangeMain::Offer> ZExchangeMain::buildList() const {
     std::vector<Offer> list;
-    if (m_type == kFragments) {
+    if (m_type == kLadderRewards) {
+        const _tMyLadderInfoEx& mine = ladder::m_myLadderInfo;
+        for (const ZPvpExchange& reward : ZPvpExchange::exchangeList) {
+            const bool isTaken =
+                std::find(mine.crossReward.begin(), mine.crossReward.end(), reward.id) != mine.crossReward.end();
+            if (reward.minLayer <= mine.layer && !isTaken) {
+                list.emplace_back(&reward);
+            }
+        }
+    } else if (m_type == kFragments) {
         const ZUserBag* bag = ZUserBag::getInstance();
         for (const ZFragExchange& exchange : ZFragExchange::exchangeList) {
             if (bag->getFragNumByType(exchange.fragment) >= 1) {
@@ -85,7 +101,10 @@ void ZExchangeMain::resetUI(bool rewind) {
     m_pCLabel->setVisible(false);
     m_pCFrag->setVisible(false);
     m_pCFragTip->setVisible(false);
-    if (m_type == kFragments) {
+    if (m_type == kLadderRewards) {
+        m_pCLabel->setVisible(true);
+        m_pCLabel->setString(text("ZEX_CUR_POINT", ladder::m_myLadderInfo.curPoint));
+    } else if (m_type == kFragments) {
         m_pCLabel->setVisible(true);
         m_pCLabel->setAnchor({0, 0.5F});
         m_pCLabel->setPosition(m_pCFrag->getPosition());
@@ -98,7 +117,7 @@ void ZExchangeMain::resetUI(bool rewind) {
 void ZExchangeMain::onExchangeClick(ZExchangeCell* cell) {
     if (m_type == kLadderRewards) {
         if (const auto* reward = cell->getCellItem<ZPvpExchange>()) {
-            post(ExchangeAction::LadderExchange, {{"RewardID", reward->id}});
+            post(LadderAction::Exchange, {{"RewardID", reward->id}});
         }
     } else if (m_type == kFragments) {
         if (const auto* exchange = cell->getCellItem<ZFragExchange>()) {
@@ -116,7 +135,7 @@ void ZExchangeMain::exchangeFragments(const ZFragExchange& exchange) {
     const auto send = [fragment](int useUniversal) {
         post(ExchangeAction::ExchangeFragments, {{"FragID", fragment}, {"NeedUni", useUniversal}});
     };
-    if (have < exchange.needed && std::min(universal, allowance) >= exchange.needed - have) {
+    if (have < exchange.needed && std::min(universal, allowance) >= std::int64_t{exchange.needed} - have) {
         // Either answer asks the server; without the universal ones it says what is missing.
         ZMessageBox::confirm(
             this, text("ZEX_USE_APFRAG_TIP", allowance), text("ZCOM_TIP_MSG"), [send] { send(1); },

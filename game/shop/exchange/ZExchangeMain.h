@@ -22,6 +22,7 @@ public:
     using Offer = std::variant<const ZPvpExchange*, const ZFragExchange*>;
 
     ZExchangeMain();
+    ~ZExchangeMain() override;
     void init() override;
     /// The value is the ladder's layer or 0; the list reads the layer from the ladder's own record.
     void init(int type, int value);

@@ -14,6 +14,7 @@
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/shop/purchase/PurchaseActions.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 
@@ -186,7 +187,8 @@ void ZIAPWindow::showSpecialOffer() {
     m_pBtnHuangou->setEnabled(isOffered);
     if (isOffered) {
         m_pExchangePrice->setString(m_special->getPriceStr());
-        m_pExchangeCount->setString(text("ZCOM_N_GOLD", m_special->count + m_special->discount, m_special->count));
+        m_pExchangeCount->setString(
+            text("ZCOM_N_GOLD", toInt(std::int64_t{m_special->count} + m_special->discount), m_special->count));
     }
 }
 

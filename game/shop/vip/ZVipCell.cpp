@@ -7,6 +7,7 @@
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 
@@ -76,7 +77,7 @@ void ZVipCell::resetUI() {
     } else if (level == 2) {
         m_pTitle->setString(text("ZVIP_V2_PRIV"));
     } else {
-        m_pTitle->setString(text("ZVIP_VN_PRIV", level, level - 1));
+        m_pTitle->setString(text("ZVIP_VN_PRIV", level, toInt(std::int64_t{level} - 1)));
     }
     m_pbg->setVisible(vip == level);
 

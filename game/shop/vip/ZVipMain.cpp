@@ -88,7 +88,7 @@ void ZVipMain::resetUI(bool rewind) {
         const int needed = next->goldNeeded;
         m_pMaxLevelDesc->setVisible(false);
         m_pDeltaDesc->setVisible(true);
-        m_pGoldDelta->setString(std::to_string(needed - bought));
+        m_pGoldDelta->setString(std::to_string(std::int64_t{needed} - bought));
         m_pVipPro->setPercentage(std::clamp(percentOf(bought, needed), 0.0F, 100.0F));
         m_pGoldPerc->setString(fmt::format("{}/{}", bought, needed));
     } else {

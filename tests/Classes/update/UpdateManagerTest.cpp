@@ -204,22 +204,23 @@ TEST(UpdateRestartThread, WhatKilledChecksLeftIsRemovedAtTheNextStartAndNothingE
 
     std::string big(2U << 20, '\0');
     std::generate(big.begin(), big.end(), std::mt19937(7));
-    const auto partialArchives = [&] {
-        std::set<fs::path> archives;
+    const auto archives = [&] {
+        std::set<fs::path> found;
         for (const auto& entry : fs::directory_iterator(root)) {
-            if (entry.path().extension() == ".zip" && entry.file_size() > (1U << 19)) {
-                archives.insert(entry.path());
+            // The start removes the archive of the kill before while this looks.
+            std::error_code gone;
+            if (entry.path().extension() == ".zip" && entry.file_size(gone) > (1U << 19) && !gone) {
+                found.insert(entry.path());
             }
         }
-        return archives;
+        return found;
     };
     const auto downloadAndDie = [&] {
         engine::setLogSink([](engine::Severity, std::string_view) {});
-        // The one of the kill before is there until the start has removed it.
-        const std::set<fs::path> earlier = partialArchives();
+        // The archive of this run, not the one that the kill before left.
+        const std::set<fs::path> earlier = archives();
         const auto isDownloading = [&] {
-            return std::ranges::any_of(partialArchives(),
-                                       [&](const fs::path& path) { return !earlier.contains(path); });
+            return std::ranges::any_of(archives(), [&](const fs::path& path) { return !earlier.contains(path); });
         };
         UpdateServer server;
         server.publish({"1.2.0", {{"/big.zip", {{"big", big}}}}});

@@ -131,6 +131,14 @@ TEST_F(UrlImages, StoppingEmptiesTheQueueButTheDownloadUnderWayEnds) {
     EXPECT_THAT(server.takeRequests(), ElementsAre("/a/face.png"));
     EXPECT_EQ(widthOf(*a), 8);
     EXPECT_TRUE(showsDefault(*b));
+
+    // One that is asked for while another is in flight waits for it, and is fetched once.
+    const Ref<ZUrlImage> c = showing("/broken.png");
+    ZUrlImageCache::getInstance()->stopAllLoading();
+    const Ref<ZUrlImage> d = showing("/b/face.png");
+    settle();
+    EXPECT_THAT(server.takeRequests(), ElementsAre("/broken.png", "/b/face.png"));
+    EXPECT_EQ(widthOf(*d), 4);
 }
 
 } // namespace

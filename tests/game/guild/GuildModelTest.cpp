@@ -64,6 +64,7 @@ TEST_F(GuildModelTest, MembersSortByTheHigherJobThenByUserIdWithTheEmptyLast) {
     ])"),
                                       "UBInfo", true);
     std::vector<int> order;
+    order.reserve(list.size());
     for (const auto& info : list) {
         order.push_back(info.uid);
     }
@@ -89,6 +90,7 @@ TEST_F(GuildModelTest, ShopSlotsFromAHundredComeFirst) {
     ZFactionHelper::ParseFcShopItemInfo(slots, json(R"([{"SlotID": 5}, {"SlotID": 100}, {"SlotID": 3},
         {"SlotID": 101}])"));
     std::vector<int> order;
+    order.reserve(slots.size());
     for (const auto& slot : slots) {
         order.push_back(slot.slotId);
     }
