@@ -147,14 +147,23 @@ void ZHeavenChallenge::willMoveToWindow(Node* window) {
 }
 
 void ZHeavenChallenge::onBackClick() {
+    leave();
+    const Ref<Object> self = this;
+    ZLayerWithConfigButton::onBackClick();
+    ZRestoreCenter::getInstance()->pop();
+}
+
+void ZHeavenChallenge::onCloseClick() {
+    leave();
+    ZLayerWithConfigButton::onCloseClick();
+}
+
+void ZHeavenChallenge::leave() {
     unscheduleUpdate();
     // A step that is left half done must not keep the boxes held.
     if (m_busy) {
         ZMessageBox::setFree(true);
     }
-    const Ref<Object> self = this;
-    ZLayerWithConfigButton::onBackClick();
-    ZRestoreCenter::getInstance()->pop();
 }
 
 void ZHeavenChallenge::notifyUserInfo(DataView userInfo) {
@@ -217,7 +226,11 @@ void ZHeavenChallenge::notifyHeavenNextSpeed(const Reply& reply) {
         return;
     }
     if (type < kBattleType) {
+        // A gift without its contents is an empty one: its box still ends the step.
         m_pendingReward = reply["Reward"].asDictionary();
+        if (!m_pendingReward) {
+            m_pendingReward = make<Dictionary>();
+        }
         m_npcType = type;
         m_walking = true;
         return;

@@ -28,6 +28,7 @@ public:
     void update(float dt) override;
     void willMoveToWindow(Node* window) override;
     void onBackClick() override;
+    void onCloseClick() override;
 
     void setTowerIndex(int tower);
     int getTowerIndex() const { return m_tower; }
@@ -51,6 +52,8 @@ private:
     void notifyGhostMeet(Object* ghost);
     /// The step is over, whichever way: the next tap works and held boxes may show.
     void endStep();
+    /// Stops the walk; a step under way lets the boxes through.
+    void leave();
     void showFunds();
     void walk(float dt);
     void startPendingBattle();
