@@ -85,6 +85,8 @@ private:
     int m_tower = 0;
     int m_displayedFloor = 0;
     bool m_busy = false;
+    /// The step under way is the floor's last, which its boss guards.
+    bool m_isLastStep = false;
     bool m_walking = false;
     bool m_approaching = false;
     float m_walkTime = 0;
