@@ -28,6 +28,7 @@
 #include "game/modes/boss/ZMonsterRestore.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/render/ProgressTimer.h"
 #include "platform/text/Label.h"
@@ -82,7 +83,7 @@ ZRichLabelTTF2* addRowLabel(Node& row, int tag, Size size, float fontSize) {
 
 /// As wide as the table, so that its labels start at the left.
 Ref<Node> makeRow(const ZTableView& table, float height) {
-    const Ref<Node> row = make<Node>();
+    Ref<Node> row = make<Node>();
     row->setContentSize({table.getViewSize().width, height});
     return row;
 }
@@ -353,7 +354,8 @@ void ZMonsterMainWindow::resetRankTable() {
 
 void ZMonsterMainWindow::playAttackAction(int first) {
     const int count = static_cast<int>(m_feed.size());
-    const int animated = static_cast<int>(m_pollSeconds / kFeedSecondsPerAttack + 0.5F);
+    // About one animated attack for each 1.5 seconds between polls, rounded.
+    const int animated = toInt(m_pollSeconds / kFeedSecondsPerAttack + 0.5F);
     for (int index = std::max(count - animated, first); index < count; ++index) {
         const _tAtkInfo& attack = m_feed[static_cast<std::size_t>(index)];
         const Ref<ZPlayerAvatar> avatar = build<ZPlayerAvatar>();

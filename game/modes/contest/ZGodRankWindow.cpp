@@ -126,7 +126,7 @@ ZGodRankWindow::ZGodRankWindow() {
     bindByTag("m_pReward", m_pReward);
     m_rows.bindTo(*this, "m_pTable");
     m_rows.onMake([] { return ZGodRankCell::create(); });
-    m_rows.onFill([this](ZGodRankCell& cell, const _RankItem& item, int index) {
+    m_rows.onFill([this](ZGodRankCell& cell, const RankItem& item, int index) {
         cell.setPos(ZLadderCell::posInList(index, static_cast<int>(m_rows.getItems().size())));
         cell.setRankItem(&item);
         cell.resetUI();
@@ -153,8 +153,8 @@ void ZGodRankWindow::onPresented() {
 }
 
 void ZGodRankWindow::notifyActionMsg(const Reply& reply) {
-    m_rows.show(parseEach<_RankItem>(reply["RankList"]));
-    m_mine = _RankItem::parse(reply["MyRank"]);
+    m_rows.show(parseEach<RankItem>(reply["RankList"]));
+    m_mine = RankItem::parse(reply["MyRank"]);
     resetUI();
 }
 

@@ -52,14 +52,14 @@ private:
 
 class ZGodRankCell : public ZLadderCell {
 public:
-    using _RankItem = ContestRankItem;
+    using RankItem = ContestRankItem;
 
     ZGodRankCell();
     static Ref<ZGodRankCell> create();
     void init() override;
 
-    void setRankItem(const _RankItem* item) { m_item = item; }
-    const _RankItem* getRankItem() const { return m_item; }
+    void setRankItem(const RankItem* item) { m_item = item; }
+    const RankItem* getRankItem() const { return m_item; }
     void resetUI() override;
 
 private:
@@ -67,12 +67,12 @@ private:
     ZRichLabelTTF2* m_pRankNum = nullptr;
     std::array<Node*, 4> m_pReward{};
     ContestRewards m_rewards;
-    const _RankItem* m_item = nullptr;
+    const RankItem* m_item = nullptr;
 };
 
 class ZGodRankWindow : public ZWindow {
 public:
-    using _RankItem = ContestRankItem;
+    using RankItem = ContestRankItem;
 
     ZGodRankWindow();
     ~ZGodRankWindow() override;
@@ -88,9 +88,9 @@ private:
     Label* m_pScore = nullptr;
     Label* m_pRank = nullptr;
     std::array<Node*, 4> m_pReward{};
-    CellList<ZGodRankCell, _RankItem> m_rows;
+    CellList<ZGodRankCell, RankItem> m_rows;
     ContestRewards m_rewards;
-    _RankItem m_mine;
+    RankItem m_mine;
 };
 
 } // namespace game

@@ -14,10 +14,8 @@ TEST(BossRewards, NotYetReceivedComeFirstAndEachGroupByItsThreshold) {
         {.ItemType = 1000, .Got = false}, {.ItemType = 50, .Got = true},
     };
     std::sort(items.begin(), items.end(), SortReward);
-    std::vector<int> order;
-    for (const RewardItem& item : items) {
-        order.push_back(item.ItemType);
-    }
+    std::vector<int> order(items.size());
+    std::transform(items.begin(), items.end(), order.begin(), [](const RewardItem& item) { return item.ItemType; });
     EXPECT_EQ(order, (std::vector<int>{300, 1000, 50, 100, 200}));
     EXPECT_FALSE(SortReward(items[0], items[0]));
 }
