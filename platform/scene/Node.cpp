@@ -102,6 +102,7 @@ void Node::removeChild(Node* child, bool cleanUp) {
     if (!child || child->m_parent != this) {
         return;
     }
+    // An exit hook may remove this node too, or hold the child's last count.
     const Ref<Node> self = this;
     const Ref<Node> leaving = child;
     if (m_running || child->m_running) {
@@ -118,6 +119,7 @@ void Node::removeChild(Node* child, bool cleanUp) {
 }
 
 void Node::removeAllChildren(bool cleanUp) {
+    // A child's exit hook may hold the last count of this node.
     const Ref<Node> self = this;
     for (const auto& child : std::vector(m_children)) {
         removeChild(child, cleanUp);
@@ -133,6 +135,7 @@ void Node::removeFromParent(bool cleanUp) {
 void Node::setZOrder(int z) {
     m_z = z;
     if (m_parent) {
+        // While out of its parent's list, nothing else may hold it.
         const Ref<Node> self = this;
         if (m_parent->eraseChild(this)) {
             m_parent->insertChild(self);

@@ -1,5 +1,6 @@
 #include "platform/scene/Scheduler.h"
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Singleton.h"
 #include "platform/scene/Node.h"
 
@@ -143,11 +144,13 @@ void Scheduler::run(Entries& entries, std::size_t count, float dt) {
         }
         const auto guard = keepAlive(entry->target);
         const Entry* outerCall = std::exchange(m_calling, entry.get());
-        if (entry->updated) {
-            entry->updated->update(dt);
-        } else {
-            entry->call();
-        }
+        shielded([&] {
+            if (entry->updated) {
+                entry->updated->update(dt);
+            } else {
+                entry->call();
+            }
+        });
         m_calling = outerCall;
         if (entry->removed) {
             entries[i] = nullptr;
@@ -175,7 +178,7 @@ void Scheduler::runPosted() {
         due.swap(m_posted);
     }
     for (const auto& work : due) {
-        work();
+        shielded(work);
     }
 }
 

@@ -64,7 +64,9 @@ void ZRootScene::show(Ref<ZWindow> window, bool fade, bool replace) {
 void ZRootScene::setNextWindow(ZWindow* next, bool fade, bool removeOutgoing) {
     next->setEnableAnimaInOut(fade);
     ZWindow* outgoing = std::exchange(m_current, next);
-    m_mask->maskWithInOut(next, outgoing, removeOutgoing);
+    // The game window layer is only ever covered: one that took its place would leave the scene's pointer to it
+    // dangling.
+    m_mask->maskWithInOut(next, outgoing, removeOutgoing && outgoing != m_gameLayer);
 }
 
 void ZRootScene::dissmisWindow(ZWindow* window, bool fade) {

@@ -32,6 +32,7 @@ public:
     static void setEnterBackgroud(bool inBackground) { s_bEnterBackgroud = inBackground; }
 
     void presentWindow(Ref<ZWindow> window, bool fade) { show(std::move(window), fade, false); }
+    /// Over the game window layer this presents: that layer is covered, never replaced.
     void replaceWindow(Ref<ZWindow> window, bool fade) { show(std::move(window), fade, true); }
     void presentDialog(Ref<ZDialog> dialog) { presentWindow(std::move(dialog), false); }
     /// Dismissing the last window while the game window layer is empty leaves this scene.

@@ -43,7 +43,7 @@ ZTempleRewardCell::ZTempleRewardCell() {
     bind("m_pIcon", m_pIcon);
     bind("m_pName", m_pName);
     on("onRewardClick", &ZTempleRewardCell::onRewardClick);
-    load("TempleReward.ccbi", {"ui/temple960.plist"});
+    load("TempleReward.ccbi", {kSheet});
     m_propScale = m_pIcon->getScaleX();
     m_pName->setPositionY(m_pName->getPosition().y - kNameDrop);
 }

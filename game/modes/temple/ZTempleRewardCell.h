@@ -13,6 +13,9 @@ class ZRichSprite;
 
 class ZTempleRewardCell : public ZTableViewCell {
 public:
+    /// The temple's sheet, which its cells need too.
+    static constexpr std::string_view kSheet = "ui/temple960.plist";
+
     /// The types of reward that the board shows with a picture.
     static constexpr int kItem = 2;
     static constexpr int kOtherItem = 3;

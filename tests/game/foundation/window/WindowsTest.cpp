@@ -82,6 +82,14 @@ TEST_F(Windows, ChainsOfRequestsEndWithExactlyTheTopWindowRunning) {
         {"back to a dialog", [&] { settled(dialog("d")), settled(window("w"))->dismissRootLayer(true); }, "city+ d+*"},
         {"a dialog is replaced", [&] { settled(dialog("d")), build<Dialog>("e")->replaceRootLayer(true); },
          "city+ e+*"},
+        {"the city is never replaced", [&] { build<Window>("w")->replaceRootLayer(true); }, "city w+*"},
+        {"back to the city after a replacement over it",
+         [&] {
+             build<Window>("w")->replaceRootLayer(true);
+             settle();
+             ZWindow::current()->dismissRootLayer(true);
+         },
+         "city+*"},
         {"come and gone at once", [&] { window("w")->dismissRootLayer(true); }, "city+*"},
         {"all closed at once", [&] { window("w")->dismissAllLayers(false); }, "city+*"},
         {"none overtakes a dialog", [&] { window("w"), dialog("d"), window("x"); }, "city w d x+*"},
