@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <random>
+#include <set>
 #include <sys/resource.h>
 
 namespace zolta {
@@ -203,18 +204,24 @@ TEST(UpdateRestartThread, WhatKilledChecksLeftIsRemovedAtTheNextStartAndNothingE
 
     std::string big(2U << 20, '\0');
     std::generate(big.begin(), big.end(), std::mt19937(7));
-    const auto isDownloading = [&] {
+    const auto archives = [&] {
+        std::set<fs::path> found;
         for (const auto& entry : fs::directory_iterator(root)) {
             // The start removes the archive of the kill before while this looks.
             std::error_code gone;
             if (entry.path().extension() == ".zip" && entry.file_size(gone) > (1U << 19) && !gone) {
-                return true;
+                found.insert(entry.path());
             }
         }
-        return false;
+        return found;
     };
     const auto downloadAndDie = [&] {
         engine::setLogSink([](engine::Severity, std::string_view) {});
+        // The archive of this run, not the one that the kill before left.
+        const std::set<fs::path> earlier = archives();
+        const auto isDownloading = [&] {
+            return std::ranges::any_of(archives(), [&](const fs::path& path) { return !earlier.contains(path); });
+        };
         UpdateServer server;
         server.publish({"1.2.0", {{"/big.zip", {{"big", big}}}}});
         server.setDelivery("/big.zip", Delivery::Held);
