@@ -128,6 +128,10 @@ void ZFactionJoinOrCreateWindow::showList(DataView reply, bool isSearch) {
 }
 
 void ZFactionJoinOrCreateWindow::markApplied(DataView reply) {
+    // A list that comes with the answer is taken first, so that the guild just applied to reads as such in it.
+    if (const DataView list = reply["ClanList"]) {
+        ZFactionHelper::ParseFcItemArrInfo(m_showsSearch ? m_searchList : m_pageList, list);
+    }
     const int clanId = reply["ClanID"].asInt();
     for (auto* list : {&m_pageList, &m_searchList}) {
         const auto found = std::find_if(list->begin(), list->end(),
@@ -135,9 +139,6 @@ void ZFactionJoinOrCreateWindow::markApplied(DataView reply) {
         if (found != list->end()) {
             found->askStatus = 1;
         }
-    }
-    if (const DataView list = reply["ClanList"]) {
-        ZFactionHelper::ParseFcItemArrInfo(m_showsSearch ? m_searchList : m_pageList, list);
     }
     resetUI(false);
 }
