@@ -99,6 +99,17 @@ void ZColosseumConfig::resetUI(bool rewind) {
     }
 }
 
+void ZColosseumConfig::onRollCardClick() {
+    playButtonSound();
+    if (!m_record) {
+        return;
+    }
+    ZMessageBox::confirm(this,
+                         text("ZCOL_REDRAW_COST_TIP", m_record->selectNum, m_record->maxSelectNum, m_record->costMoney,
+                              m_record->currencyName()),
+                         text("ZCOM_COLO_1"), [record = m_record] { postDrawAgain(*record); });
+}
+
 void ZColosseumConfig::submit() {
     // The editor stays read-only until it is opened again, even if the save fails.
     m_readOnly = true;
