@@ -2,6 +2,7 @@
 
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/window/ZRootScene.h"
 #include "game/modes/colosseum/ColosseumActions.h"
 #include "game/modes/colosseum/ZColosseumGetCard.h"
 
@@ -35,8 +36,15 @@ void askToDrawAgain(Trackable* asker, const _tHPVPInfo& record, std::string_view
 ZColosseumConfigWindow::ZColosseumConfigWindow() {
     onSuccess(ColosseumAction::SaveDeck, [this] { resetUI(); });
     onSuccess(ActionId::ColosseumDrawAgain, [this] {
-        if (m_record) {
-            ZColosseumGetCard::ShowGetCard(m_record, true);
+        if (!m_record) {
+            return;
+        }
+        // A draw from the editor replaces the editor; this overview goes too, since leaving the draw opens both anew.
+        const ZRootScene* scene = ZRootScene::current();
+        const bool isUnderEditor = scene && scene->currentWindowByType<ZColosseumConfig>();
+        ZColosseumGetCard::ShowGetCard(m_record, true);
+        if (isUnderEditor) {
+            dismissRootLayer(false);
         }
     });
 }
