@@ -2,6 +2,7 @@
 
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/window/ZRootScene.h"
 #include "game/modes/colosseum/ColosseumActions.h"
 #include "game/modes/colosseum/ZColosseumGetCard.h"
 
@@ -35,8 +36,15 @@ void askToDrawAgain(Trackable* asker, const _tHPVPInfo& record, std::string_view
 ZColosseumConfigWindow::ZColosseumConfigWindow() {
     onSuccess(ColosseumAction::SaveDeck, [this] { resetUI(); });
     onSuccess(ActionId::ColosseumDrawAgain, [this] {
-        if (m_record) {
-            ZColosseumGetCard::ShowGetCard(m_record, true);
+        if (!m_record) {
+            return;
+        }
+        // A draw from the editor replaces the editor; this overview goes too, since leaving the draw opens both anew.
+        const ZRootScene* scene = ZRootScene::current();
+        const bool isUnderEditor = scene && scene->currentWindowByType<ZColosseumConfig>();
+        ZColosseumGetCard::ShowGetCard(m_record, true);
+        if (isUnderEditor) {
+            dismissRootLayer(false);
         }
     });
 }
@@ -97,6 +105,17 @@ void ZColosseumConfig::resetUI(bool rewind) {
     if (m_readOnly && m_pBtnSave) {
         m_pBtnSave->setVisible(false);
     }
+}
+
+void ZColosseumConfig::onRollCardClick() {
+    playButtonSound();
+    if (!m_record) {
+        return;
+    }
+    ZMessageBox::confirm(this,
+                         text("ZCOL_REDRAW_COST_TIP", m_record->selectNum, m_record->maxSelectNum, m_record->costMoney,
+                              m_record->currencyName()),
+                         text("ZCOM_COLO_1"), [record = m_record] { postDrawAgain(*record); });
 }
 
 void ZColosseumConfig::submit() {

@@ -39,6 +39,10 @@ public:
 
 private:
     void submit() override;
+    bool canDrawAgain() const override { return true; }
+    void onRollCardClick() override;
+    /// Nothing to draw from: the button does nothing.
+    void refuseRandomDeck() override {}
 
     Ref<_tHPVPInfo> m_record;
     bool m_readOnly = false;
