@@ -39,7 +39,7 @@ bool isFilled(const std::vector<_tFcMemInfo>& team, int index) {
 } // namespace
 
 ZFactionCaveGroupCell::ZFactionCaveGroupCell() {
-    bindPicture(*this, "m_pIcon", m_pIcon);
+    bind("m_pIcon", m_pIcon);
     bind("m_pName", m_pName);
     bind("m_pLevel", m_pLevel);
     bind("m_pJob", m_pJob);
