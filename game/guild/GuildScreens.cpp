@@ -12,8 +12,17 @@ constexpr std::size_t kScreens = static_cast<std::size_t>(Screen::Caves) + 1;
 
 /// In the order of `Screen`.
 constexpr std::array<std::string_view, kScreens> kNames{
-    "The guild league", "The guild battle",  "The guild rankings", "The guild hall",  "The treasure bowl",
-    "The guild shop",   "The guardian hall", "The gold beast",     "The guild caves",
+    "The guild league",
+    "The guild battle",
+    "The guild rankings",
+    "The league's guild rankings",
+    "The league's player rankings",
+    "The guild hall",
+    "The treasure bowl",
+    "The guild shop",
+    "The guardian hall",
+    "The gold beast",
+    "The guild caves",
 };
 
 /// Constant-initialised, so that openers registered while the library loads find it ready.

@@ -9,6 +9,9 @@ enum class Screen {
     League,
     Battle,
     Rankings,
+    /// The league's rankings of guilds and of players.
+    LeagueRankings,
+    PlayerRankings,
     Hall,
     Bowl,
     Shop,
