@@ -3,6 +3,8 @@
 
 #include "game/foundation/Prelude.h"
 
+#include <string_view>
+
 namespace game::guild {
 
 enum class Screen {
@@ -13,15 +15,17 @@ enum class Screen {
     LeagueRankings,
     PlayerRankings,
     Hall,
-    Bowl,
     Shop,
     Guardians,
-    Beast,
     Caves,
 };
 
 /// False, and a line in the log, for a screen that no window has registered.
 bool open(Screen screen);
+/// Whether a window has registered for the screen.
+bool isAnswered(Screen screen);
+/// The name that the log gives the screen.
+std::string_view nameOf(Screen screen);
 
 /// Registered beside a window:
 ///

@@ -248,12 +248,14 @@ void ZFactionRankWindow::notifyActionMsg(ZDataRequest& request) {
 }
 
 void ZFactionRankWindow::showFeed(DataView reply) {
-    std::vector<_tFcRankFc> guilds;
-    ZFactionHelper::ParseFcRankInfo(guilds, reply["CDCList"]);
-    m_guildRanks.show(std::move(guilds), false);
-    std::vector<_tFcRankFc> players;
-    ZFactionHelper::ParseFcRankInfo(players, reply["CDPList"]);
-    m_playerRanks.show(std::move(players), false);
+    // A tick that brings no ranking leaves the one shown.
+    for (const auto& [key, ranks] : {std::pair{"CDCList", &m_guildRanks}, std::pair{"CDPList", &m_playerRanks}}) {
+        if (const DataView rows = reply[key]) {
+            std::vector<_tFcRankFc> parsed;
+            ZFactionHelper::ParseFcRankInfo(parsed, rows);
+            ranks->show(std::move(parsed), false);
+        }
+    }
     const DataView lines = reply["ActList"];
     const std::size_t before = m_feed.size();
     ZFactionHelper::ParseFcGoldAckInfo(m_feed, lines);

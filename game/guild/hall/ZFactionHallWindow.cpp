@@ -26,9 +26,6 @@ namespace {
 const Registered<ZFactionHallCell> kRegisteredCell;
 const Registered<ZFactionHallWindow> kRegistered;
 const guild::Opener kOpener(guild::Screen::Hall, [] { present<ZFactionHallWindow>(); });
-const guild::Opener kBowlOpener(guild::Screen::Bowl, [] {
-    present<ZFactionHallWindow>()->setCurrentTabIndex(ZFactionHallWindow::kBowlTab);
-});
 
 constexpr int kHallTech = 101;
 constexpr int kBowlTech = 201;
