@@ -49,7 +49,7 @@ ZFactionPenWindow::ZFactionPenWindow() {
         ZWindow::playButtonSound();
         ZHelpWindow::show("config/mpjubaopen_help.txt", text("ZMP_PEN_RULE"), text("ZCOM_HELP"));
     });
-    load("FactionPen.ccbi");
+    load("FactionPen.ccbi", {"ui/faction960.plist"});
     onSuccess(GuildAction::BowlDraw, &ZFactionPenWindow::showDrawn);
     for (const GuildAction action : {GuildAction::Donate, GuildAction::Refresh}) {
         onSuccess(action, &ZFactionPenWindow::resetUI);
