@@ -54,16 +54,30 @@ void report(std::string_view name, double measured, double limit) {
     std::fflush(stdout);
 }
 
-double timeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
+void note(std::string_view name, double measured) {
+    fmt::print("{:<68} {:>9.4g} {:>9}\n", name, measured, "-");
+    std::fflush(stdout);
+}
+
+Timing compareTimes(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
     subject();
     baseline();
     std::vector<double> subjectTimes;
     std::vector<double> baselineTimes;
+    std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
-        subjectTimes.push_back(secondsOf(subject));
-        baselineTimes.push_back(secondsOf(baseline));
+        const bool subjectFirst = round % 2 == 0;
+        const double first = secondsOf(subjectFirst ? subject : baseline);
+        const double second = secondsOf(subjectFirst ? baseline : subject);
+        subjectTimes.push_back(subjectFirst ? first : second);
+        baselineTimes.push_back(subjectFirst ? second : first);
+        ratios.push_back(subjectTimes.back() / baselineTimes.back());
     }
-    return median(subjectTimes) / median(baselineTimes);
+    return {median(ratios), median(subjectTimes), median(baselineTimes)};
+}
+
+double timeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
+    return compareTimes(subject, baseline, rounds).ratio;
 }
 
 std::size_t countAllocations(const std::function<void()>& work) {

@@ -12,8 +12,21 @@ void run();
 
 /// Prints a row; the program fails when `measured` is over `limit`.
 void report(std::string_view name, double measured, double limit);
+/// Prints a row without a limit, for a reader to compare with figures from outside the run.
+void note(std::string_view name, double measured);
 
-/// The median time of `subject` over the median time of `baseline`, the two taking turns after one warm-up each.
+/// What `compareTimes` measured: the median of the rounds' ratios, and each side's median time.
+struct Timing {
+    double ratio = 0;
+    double subjectSeconds = 0;
+    double baselineSeconds = 0;
+};
+
+/// Times `subject` and `baseline` in turns after one warm-up each, the one going first changing every round. The
+/// ratio is the median of each round's ratio, so that a burst of load elsewhere moves only the rounds that it meets.
+Timing compareTimes(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds = 21);
+
+/// `compareTimes(...).ratio`.
 double timeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds = 21);
 
 /// How often `operator new` is called on this thread while `work` runs.

@@ -13,10 +13,14 @@ constexpr const char* kOptions = "intercept_tls_get_addr=0";
 // sanitizers. Their own reports are suppressed by library name, so that a program run by hand is as quiet as under the
 // tests. Nothing of ours is ever listed here.
 constexpr const char* kLeaks = "leak:libfontconfig\nleak:libglib-2.0\n";
-constexpr const char* kRaces = "race:libfontconfig\nrace:libglib-2.0\n";
+// SDL shares its pixel formats among threads behind locks of its own, which the sanitizer cannot see either: what it
+// allocates and writes through its calls is passed over, and so are races with its own code on the stack.
+constexpr const char* kRaces = "race:libfontconfig\nrace:libglib-2.0\nrace:libSDL2\ncalled_from_lib:libSDL2-2.0.so\n";
 
 } // namespace
 
+// The runtimes look for these names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 __attribute__((visibility("default"))) const char* __asan_default_options() {
     return kOptions;
@@ -34,3 +38,4 @@ __attribute__((visibility("default"))) const char* __tsan_default_suppressions()
     return kRaces;
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)

@@ -24,6 +24,7 @@ void ZtAnimate::step(float dt) {
     if (m_stopped) {
         return;
     }
+    // The end of a pass may stop this animation, whose only count its character holds.
     const engine::Ref<ZtAnimate> self = this;
     const engine::Ref<ZtCharaInst> instance = static_cast<ZtCharaInst*>(getTarget());
     m_elapsed = std::exchange(m_firstTick, false) ? std::exchange(m_startTime, 0.0F) : m_elapsed + dt;

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
+#include "platform/files/UserDefaults.h"
 #include "platform/scene/Director.h"
 
 namespace zolta {
@@ -85,6 +86,8 @@ void ZApplication::enterBackground() {
     engine::AudioEngine::getInstance().pauseBackgroundMusic();
     engine::AudioEngine::getInstance().pauseAllEffects();
     ZNetManager::getInstance()->closeSocket();
+    // The process may end while it waits in the background.
+    engine::UserDefaults::flushInstance();
     m_backgroundStamp = engine::Clock::nowSeconds();
 }
 

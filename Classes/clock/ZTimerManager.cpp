@@ -1,6 +1,7 @@
 #include "Classes/clock/ZTimerManager.h"
 
 #include "Classes/clock/ZThread.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/scene/Director.h"
@@ -134,7 +135,7 @@ void ZTimerManager::asyncProcess(engine::Ref<ZInvocation> invocation, bool repla
 
 engine::Ref<engine::Object> ZTimerManager::processOnMainThread(engine::Ref<ZInvocation> invocation, bool wait) {
     if (isMainThread()) {
-        invocation->invoke();
+        engine::shielded([&] { invocation->invoke(); });
     } else {
         asyncProcess(invocation, false);
         for (int poll = 0; wait && poll < kMaxWaitPolls && !invocation->getIsEnd(); ++poll) {
@@ -193,7 +194,7 @@ void ZTimerManager::advanceUpdaters(float dt) {
     std::size_t end = kWholeList;
     while (const auto updater = previousLive(m_lock, m_updaters, end, isDead)) {
         const auto alive = engine::keepAlive(updater->delegate);
-        updater->delegate->onUpdate(dt);
+        engine::shielded([&] { updater->delegate->onUpdate(dt); });
     }
 }
 
@@ -201,7 +202,7 @@ void ZTimerManager::advanceTimers(float dt) {
     const auto isDead = [](const ZTimer* timer) { return timer->getIsDirty(); };
     std::size_t end = kWholeList;
     while (const auto timer = previousLive(m_lock, m_timers, end, isDead)) {
-        (*timer)->update(dt);
+        engine::shielded([&] { (*timer)->update(dt); });
     }
 }
 
@@ -214,7 +215,7 @@ void ZTimerManager::onTimeOut(int /*gid*/, int count) {
     for (ZTickDelegate* delegate : ticks) {
         if (delegate && hasTick(delegate)) {
             const auto alive = engine::keepAlive(delegate);
-            delegate->onTick(count);
+            engine::shielded([&] { delegate->onTick(count); });
         }
     }
 }

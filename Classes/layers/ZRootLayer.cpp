@@ -138,6 +138,7 @@ ZUILayer& ZRootLayer::prepareStack(bool onUIStack) {
 }
 
 void ZRootLayer::presentRootLayer(bool queueIfBusy, bool onUIStack) {
+    // The stack may drop a window that it cannot show, while the page still has to follow.
     const engine::Ref self = this;
     prepareStack(onUIStack).presentRootLayer(this, queueIfBusy);
     if (m_viewPage) {

@@ -5,6 +5,7 @@
 #include "Classes/layers/ZGameScene.h"
 #include "Classes/layers/ZMaskLayer.h"
 #include "Classes/layers/ZRootLayer.h"
+#include "platform/files/UserDefaults.h"
 #include "platform/scene/Director.h"
 
 #include <utility>
@@ -206,6 +207,7 @@ bool ZUILayer::onBackPressed() {
 }
 
 void ZUILayer::onOK() {
+    engine::UserDefaults::flushInstance();
     engine::director().end();
 }
 

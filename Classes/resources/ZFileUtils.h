@@ -20,6 +20,7 @@ public:
     static void initUserFileUtils();
 
     std::string fullPathForFilename(std::string_view name) override;
+    std::string packagePathFor(std::string_view name) const override { return getResourceNameInApp(name); }
 
     /// The search of the package: the folder of layouts, binary sheets, low-definition and compressed pictures.
     std::string getResourceNameInApp(std::string_view name) const;

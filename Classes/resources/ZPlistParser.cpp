@@ -34,10 +34,8 @@ std::optional<FrameGeometry> readRecord(engine::ByteReader& reader, std::size_t 
     if (!ENGINE_CHECK(format >= 0 && format <= sheet::kNewestFormat, "(parseBinary)plist format is not supported.")) {
         return std::nullopt;
     }
-    const auto number = [&reader] {
-        const float value = reader.read<float>();
-        return std::isfinite(value) ? value : 0;
-    };
+    // What is not finite is caught with what is too large, when the frame is made.
+    const auto number = [&reader] { return reader.read<float>(); };
     const auto side = [&] { return format == 0 ? static_cast<float>(reader.read<std::int32_t>()) : number(); };
     FrameGeometry geometry;
     reader.seek(start + sheet::kRectAt);
@@ -104,6 +102,11 @@ public:
 
     /// Without geometry the frame is registered empty. `done` is the progress to report, in frames.
     void add(std::string_view name, std::optional<FrameGeometry> points, std::size_t done) {
+        if (points && !points->isWithinTextureSide()) {
+            engine::reportContentMistake("{}: the frame \"{}\" lies beyond any texture; it is left empty",
+                                         m_info.getTextureFile() ? m_info.getTextureFile()->getText() : "", name);
+            points.reset();
+        }
         const auto frame = engine::make<ZSpriteFrame>(m_texture ? std::string_view() : name);
         if (points) {
             if (!m_texture && !m_keepSheetRect) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ class XmlParseError : public std::exception {};
 class UMVerError : public std::exception {};
 
 /// A plain value without a lock. docs/resource-update.md describes its two file formats.
+/// How large a file of either form of a list, and how many entries in it, are taken before the list is refused.
+struct ListLimits {
+    std::int64_t bytes = std::numeric_limits<std::int64_t>::max();
+    std::size_t entries = std::numeric_limits<std::size_t>::max();
+};
+
 class FileList {
 public:
     struct FileInfo {
@@ -98,9 +105,9 @@ public:
     /// Replaces the file in one step.
     bool save(const std::string& path) const;
     /// On false the list is unchanged.
-    bool load(const std::string& path);
+    bool load(const std::string& path, const ListLimits& limits = {});
     /// Throws `XmlParseError` or `UMVerError`.
-    void parseXml(const std::string& path);
+    void parseXml(const std::string& path, const ListLimits& limits = {});
 
 private:
     std::string m_path;

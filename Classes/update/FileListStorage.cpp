@@ -7,6 +7,7 @@
 #include "platform/files/ByteWriter.h"
 #include "platform/files/FileSystem.h"
 
+#include <filesystem>
 #include <limits>
 
 namespace zolta {
@@ -63,7 +64,13 @@ bool FileList::save(const std::string& path) const {
     return encrypted && engine::writeFileAtomically(path, *encrypted);
 }
 
-bool FileList::load(const std::string& path) {
+bool FileList::load(const std::string& path, const ListLimits& limits) {
+    std::error_code error;
+    if (const auto bytes = std::filesystem::file_size(path, error); !error && bytes > std::uint64_t(limits.bytes)) {
+        engine::logError("FileList::load {} holds {} bytes, more than the {} that a list may", path, bytes,
+                         limits.bytes);
+        return false;
+    }
     const auto encrypted = engine::readFileBytes(path);
     const auto plain = encrypted ? applyCipher(&CryptFunctions::decrypt, *encrypted) : std::nullopt;
     if (!plain) {
@@ -78,7 +85,13 @@ bool FileList::load(const std::string& path) {
     loaded.m_sversion = readString(reader);
     loaded.m_cversion = readString(reader);
     loaded.m_url = readString(reader);
-    for (std::size_t left = reader.readCount<std::uint32_t>(kSmallestRecord); left > 0 && reader.ok(); --left) {
+    const std::size_t count = reader.readCount<std::uint32_t>(kSmallestRecord);
+    if (count > limits.entries) {
+        engine::logError("FileList::load {} holds {} entries, more than the {} that a list may", path, count,
+                         limits.entries);
+        return false;
+    }
+    for (std::size_t left = count; left > 0 && reader.ok(); --left) {
         FileInfo info;
         for (const auto text : kRecordTexts) {
             info.*text = readString(reader);

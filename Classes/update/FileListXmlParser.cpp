@@ -7,6 +7,7 @@
 #include "platform/files/SaxParser.h"
 #include "platform/files/TextValues.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace zolta {
@@ -49,7 +50,7 @@ void setField(UrlInfo& url, std::string_view field, const std::string& text) {
 
 class FileListXmlParser final : public engine::SaxDelegate {
 public:
-    explicit FileListXmlParser(FileList& list) : m_list(list) {}
+    FileListXmlParser(FileList& list, std::size_t maxEntries) : m_list(list), m_maxEntries(maxEntries) {}
 
     void startElement(std::string_view name, engine::SaxAttributes attributes) override {
         const auto attribute = [&](std::string_view key) {
@@ -69,9 +70,11 @@ public:
         } else if (name == "urllist") {
             m_section = Section::Urls;
         } else if (name == "file" && m_section == Section::Files) {
+            countEntry();
             m_file = &(m_newFile = {});
             m_url = nullptr;
         } else if (name == "url" && m_section == Section::Urls) {
+            countEntry();
             m_url = &(m_newUrl = {});
             m_file = nullptr;
         }
@@ -99,7 +102,16 @@ public:
 private:
     enum class Section { None, Files, Urls };
 
+    void countEntry() {
+        if (++m_entries > m_maxEntries) {
+            engine::logError("The update's file list has more than {} entries", m_maxEntries);
+            throw XmlParseError();
+        }
+    }
+
     FileList& m_list;
+    const std::size_t m_maxEntries;
+    std::size_t m_entries = 0;
     Section m_section = Section::None;
     FileInfo m_newFile;
     UrlInfo m_newUrl;
@@ -112,12 +124,18 @@ private:
 
 } // namespace
 
-void FileList::parseXml(const std::string& path) {
+void FileList::parseXml(const std::string& path, const ListLimits& limits) {
+    std::error_code error;
+    if (const auto bytes = std::filesystem::file_size(path, error); !error && bytes > std::uint64_t(limits.bytes)) {
+        engine::logError("The update's file list holds {} bytes, more than the {} that a list may", bytes,
+                         limits.bytes);
+        throw XmlParseError();
+    }
     const auto xml = engine::readFileText(path);
     if (!xml) {
         throw XmlParseError();
     }
-    FileListXmlParser handler(*this);
+    FileListXmlParser handler(*this, limits.entries);
     if (engine::SaxParser parser(handler); !parser.parse(*xml)) {
         engine::logError("The update's file list, line {}: {}", parser.getLine(), parser.getError());
         throw XmlParseError();

@@ -34,12 +34,15 @@ HTTPDownload::~HTTPDownload() {
     engine::log("HTTPDownload::~HTTPDownload destroy mutex");
 }
 
-std::string HTTPDownload::sync_downloadFromUrl(std::string_view url, const DownloadOptions& options) {
+std::string HTTPDownload::sync_downloadFromUrl(std::string_view url, const DownloadOptions& options, bool* isTooLarge) {
     std::string path = tempPathForUrl(url);
     HTTPDownload batch(options);
     batch.addUrl(url, path);
     batch.get();
     while (!batch.wait(1)) {
+    }
+    if (isTooLarge) {
+        *isTooLarge = batch.isTooLarge();
     }
     if (batch.state() != HD_STATE::Done) {
         std::remove(path.c_str());
@@ -129,6 +132,11 @@ HTTPDownload::TransferResult HTTPDownload::download(const std::string& url, cons
         return TransferResult::Broken;
     }
     const auto write = [&](std::string_view piece) {
+        if (m_options.maxBytes > 0 && m_size + std::ssize(piece) > m_options.maxBytes) {
+            engine::logError("{} brings more than {} bytes", url, m_options.maxBytes);
+            m_isTooLarge = true;
+            return false;
+        }
         if (m_cancel.stop_requested() || !file.write(piece.data(), std::ssize(piece))) {
             return false;
         }

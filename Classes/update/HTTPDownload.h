@@ -17,6 +17,8 @@ namespace zolta {
 struct DownloadOptions {
     engine::HttpTimeouts timeouts;
     std::stop_token stop; ///< Lets another thread cancel the batch while its owner waits for it.
+    /// A transfer that brings more fails as soon as it does; 0 for no limit.
+    std::int64_t maxBytes = 0;
 };
 
 /// A fresh path directly in the update root, whose name ends like the URL.
@@ -31,7 +33,9 @@ public:
     ~HTTPDownload();
 
     /// Fetches one URL into a temporary file, which the caller deletes, and returns its path; "" on failure.
-    static std::string sync_downloadFromUrl(std::string_view url, const DownloadOptions& options = {});
+    /// `isTooLarge`, if given, tells whether the failure was that the file went beyond the options' limit.
+    static std::string sync_downloadFromUrl(std::string_view url, const DownloadOptions& options = {},
+                                            bool* isTooLarge = nullptr);
 
     /// Without a destination the file gets a temporary path.
     void addUrl(std::string_view url, std::string_view destination = {});
@@ -49,6 +53,8 @@ public:
     HD_STATE state() const;
     /// The bytes written so far.
     std::int64_t size() const { return m_size; }
+    /// Whether a transfer failed for bringing more than the options allow.
+    bool isTooLarge() const { return m_isTooLarge; }
 
 private:
     enum class TransferResult { Success = 0, BadStatus = 22, Broken = 89 };
@@ -66,6 +72,7 @@ private:
     const DownloadOptions m_options;
     std::vector<Entry> m_entries;
     std::atomic<std::int64_t> m_size = 0;
+    std::atomic<bool> m_isTooLarge = false;
     mutable std::mutex m_mutex;
     std::condition_variable m_stateChanged;
     HD_STATE m_state = HD_STATE::NotStarted;

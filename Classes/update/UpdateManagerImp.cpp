@@ -2,15 +2,32 @@
 
 #include "Classes/update/CheckUrl.h"
 #include "Classes/update/DownloadList.h"
+#include "Classes/update/Leftovers.h"
 #include "Classes/update/TriVersion.h"
 #include "Classes/update/UpdateHelpers.h"
 #include "platform/core/BackgroundWork.h"
 #include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
+#include "platform/files/Configuration.h"
+
+#include <future>
 
 namespace zolta {
 namespace {
 
 using Order = TriVersion::Order;
+
+// A real game lists a few thousand files, some 300 bytes of XML each. Lists beyond these are refused: reading one at
+// the limits takes a fraction of a second and some tens of megabytes, where an unbounded one took the memory and the
+// time of every later start.
+constexpr engine::Setting kMaxListBytes{"update.maxListBytes", "33554432"};
+constexpr engine::Setting kMaxListEntries{"update.maxListEntries", "100000"};
+
+ListLimits listLimits() {
+    const auto& settings = engine::Configuration::getInstance();
+    return {.bytes = std::max(engine::parseInt(settings.get(kMaxListBytes)), 0),
+            .entries = static_cast<std::size_t>(std::max(engine::parseInt(settings.get(kMaxListEntries)), 0))};
+}
 
 std::string localListPath() {
     return Helper_getPathForName("local_filelist.hum");
@@ -27,13 +44,19 @@ void checkBundleVersion(FileList& local) {
     }
 }
 
-std::optional<FileList> fetchRemoteList(const std::string& url, const DownloadOptions& options) {
-    const TemporaryFile file(HTTPDownload::sync_downloadFromUrl(url, options));
+std::optional<FileList> fetchRemoteList(const std::string& url, DownloadOptions options) {
+    const ListLimits limits = listLimits();
+    options.maxBytes = limits.bytes;
+    bool isTooLarge = false;
+    const TemporaryFile file(HTTPDownload::sync_downloadFromUrl(url, options, &isTooLarge));
+    if (isTooLarge) {
+        throw XmlParseError();
+    }
     if (file.getPath().empty()) {
         return std::nullopt;
     }
     FileList remote;
-    remote.parseXml(file.getPath());
+    remote.parseXml(file.getPath(), limits);
     remote.setUrl(url);
     return remote;
 }
@@ -50,6 +73,12 @@ UpdateManagerImp::UpdateManagerImp(engine::HttpTimeouts timeouts) : m_timeouts(t
     loadLocal();
 }
 
+UpdateManagerImp::~UpdateManagerImp() {
+    const std::scoped_lock lock(m_workerMutex);
+    m_worker = {};
+    m_settled.wait();
+}
+
 bool UpdateManagerImp::checkVersion(std::string_view baseUrl, int deviceType, int gc, int platform, int market) {
     const std::scoped_lock lock(m_workerMutex);
     if (isRunning()) {
@@ -62,7 +91,10 @@ bool UpdateManagerImp::checkVersion(std::string_view baseUrl, int deviceType, in
     }
     setState(UM_STATE::Checking);
     m_worker = std::jthread(
-        [this, url = *url, work = engine::BackgroundWork()](const std::stop_token& stop) { runCheck(url, stop); });
+        [this, url = *url, settled = m_settled, work = engine::BackgroundWork()](const std::stop_token& stop) {
+            settled.wait();
+            runCheck(url, stop);
+        });
     return true;
 }
 
@@ -121,12 +153,25 @@ bool UpdateManagerImp::hasBigChange(std::string_view version) const {
     return TriVersion(version).compareMiddle(TriVersion(currentVersion())) != Order::Equal;
 }
 
+/// The list serves at once; the look at each of its files, which takes long for a large one, is left to a thread.
 void UpdateManagerImp::loadLocal() {
-    FileList local(localListPath());
+    if (m_settled.valid()) {
+        m_settled.wait();
+    }
+    FileList local;
+    local.load(localListPath(), listLimits());
     local.setRootPath(Helper_getPathForName(""));
-    local.validation();
     checkBundleVersion(local);
-    setLocalList(std::move(local));
+    setLocalList(local);
+    // The future keeps the function, so the mark of pending work must end with the work itself.
+    auto work = std::make_unique<engine::BackgroundWork>();
+    m_settled = std::async(std::launch::async, [this, local = std::move(local), work = std::move(work)]() mutable {
+                    // No check of this run has started yet, so what a check left unfinished is of a run that ended.
+                    removeLeftovers(local.getRootPath());
+                    local.validation();
+                    setLocalList(std::move(local));
+                    work.reset();
+                }).share();
 }
 
 std::shared_ptr<const FileList> UpdateManagerImp::getLocalList() const {

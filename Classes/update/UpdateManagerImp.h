@@ -5,6 +5,7 @@
 #include "Classes/update/UpdateManager.h"
 #include "platform/http/HttpGet.h"
 
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -14,6 +15,9 @@ namespace zolta {
 class UpdateManagerImp final : public UpdateManager {
 public:
     explicit UpdateManagerImp(engine::HttpTimeouts timeouts = {});
+    ~UpdateManagerImp();
+    UpdateManagerImp(const UpdateManagerImp&) = delete;
+    UpdateManagerImp& operator=(const UpdateManagerImp&) = delete;
 
     bool checkVersion(std::string_view baseUrl, int deviceType, int gc, int platform, int market) override;
     int progress() const override;
@@ -51,7 +55,9 @@ private:
     UM_ERROR m_error = UM_ERROR::None;
 
     std::mutex m_workerMutex; ///< Held while the worker is started or stopped.
-    std::jthread m_worker;    ///< Last, so that it ends before what it uses.
+    /// Ready once the local list has been checked against the disk; each check waits for it first.
+    std::shared_future<void> m_settled;
+    std::jthread m_worker;
 };
 
 } // namespace zolta

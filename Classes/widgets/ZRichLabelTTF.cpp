@@ -101,8 +101,14 @@ void ZRichLabelTTF::onEnter() {
     Label::onEnter();
 }
 
+void ZRichLabelTTF::contentSizeMeasured() {
+    fixPostion();
+}
+
 void ZRichLabelTTF::fixPostion() {
-    if (isBlank()) {
+    // A text that is still to be measured is put in its place once it has been, so that a text, font and size set in
+    // a row are measured once.
+    if (isBlank() || isContentSizeStale()) {
         return;
     }
     Label::setPosition(m_requestedPosition);

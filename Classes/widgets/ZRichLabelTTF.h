@@ -58,6 +58,9 @@ public:
     /// Moves the label from its requested position to the nearest one that puts its top-left corner on a pixel.
     void fixPostion();
 
+protected:
+    void contentSizeMeasured() override;
+
 private:
     engine::Point m_requestedPosition;
     Stroke m_stroke;

@@ -5,6 +5,7 @@
 #include "Classes/app/ZGameDelegate.h"
 #include "Classes/net/ZNetManager.h"
 #include "jni/runframe/GameEntry.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
 
@@ -48,19 +49,19 @@ void command(int code, std::string_view text) {
     if (code == kLocaleCommand) {
         setLocaleCode(text);
     } else if (isLaunched("commandToNative")) {
-        ZApplication::getInstance()->getGameManager()->onCommand(code, text);
+        engine::shielded([&] { ZApplication::getInstance()->getGameManager()->onCommand(code, text); });
     }
 }
 
 void notifyForLogin(int code, std::string_view text) {
     if (isLaunched("notifyForLoginToNative")) {
-        ZNetManager::getInstance()->onLoginNotice(static_cast<LoginNotice>(code), text);
+        engine::shielded([&] { ZNetManager::getInstance()->onLoginNotice(static_cast<LoginNotice>(code), text); });
     }
 }
 
 void startGame() {
     if (isLaunched("startGameToNative")) {
-        ZNetManager::getInstance()->onStartGame();
+        engine::shielded([] { ZNetManager::getInstance()->onStartGame(); });
     }
 }
 

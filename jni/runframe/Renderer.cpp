@@ -2,6 +2,7 @@
 
 #include "Classes/resources/ZShaderCache.h"
 #include "jni/runframe/GameEntry.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Notifications.h"
 #include "platform/input/TouchDispatcher.h"
 #include "platform/render/Renderer.h"
@@ -29,7 +30,7 @@ void surfaceCreated(int width, int height) {
     if (!director().getViewport()) {
         engine::viewport().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
         director().setFrameTarget(&engine::renderer());
-        isLaunched = ZApplication::launch(gameFactory);
+        engine::shielded([] { isLaunched = ZApplication::launch(gameFactory); });
         return;
     }
     ZShaderCache::getInstance().reloadAllPrograms();
@@ -41,7 +42,9 @@ bool drawFrame() {
     if (!isLaunched) {
         return !director().getViewport();
     }
-    director().runFrame();
+    // What the frame's scheduled calls, actions and touches do is shielded one call at a time; this catches the rest,
+    // such as a window that a change of scene enters.
+    engine::shielded([] { director().runFrame(); });
     return !director().hasEnded();
 }
 
@@ -78,13 +81,13 @@ void keyPressed(Key key) {
 
 void pause() {
     if (isLaunched && !std::exchange(isInBackground, true)) {
-        ZApplication::getInstance()->enterBackground();
+        engine::shielded([] { ZApplication::getInstance()->enterBackground(); });
     }
 }
 
 void resume() {
     if (std::exchange(isInBackground, false)) {
-        ZApplication::getInstance()->enterForeground();
+        engine::shielded([] { ZApplication::getInstance()->enterForeground(); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/actions/ActionManager.h"
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Singleton.h"
 #include "platform/scene/Node.h"
 
@@ -74,7 +75,7 @@ void ActionManager::tick(float dt) {
         }
         const Ref<Node> node = m_slots[i].node;
         const Ref<Action> action = m_slots[i].action;
-        action->step(dt);
+        shielded([&] { action->step(dt); });
         if (m_slots[i].node && action->isDone()) {
             vacate(i);
             action->stop();

@@ -14,6 +14,7 @@ public:
         : m_call(std::move(call)), m_held(std::move(held)) {}
 
     virtual void execute() {
+        // The call may stop the action, whose node held the last count.
         const Ref<Object> self = this;
         if (m_call) {
             m_call();

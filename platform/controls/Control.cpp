@@ -1,6 +1,7 @@
 #include "platform/controls/Control.h"
 
 #include "platform/controls/Reach.h"
+#include "platform/core/ContentError.h"
 
 namespace engine {
 
@@ -16,8 +17,9 @@ void Control::setHandler(ControlEvent event, Handler handler) {
 
 void Control::sendEvent(ControlEvent event) {
     if (const Handler handler = m_handlers[static_cast<std::size_t>(event)]) {
+        // A handler may remove or destroy the control.
         const Ref<Control> self = this;
-        handler(this);
+        shielded([&] { handler(this); });
     }
 }
 

@@ -10,6 +10,7 @@ MenuItem::MenuItem(Handler handler) : m_handler(std::move(handler)) {
 
 void MenuItem::activate() {
     if (const Handler handler = m_handler; handler && m_enabled) {
+        // A handler may remove or destroy the item.
         const Ref<MenuItem> self = this;
         handler(this);
     }

@@ -168,6 +168,7 @@ TableView::ShownCells::iterator TableView::retire(ShownCells::iterator shown) {
 }
 
 void TableView::touchEnded(const Touch& touch) {
+    // The delegate may take the table away with its window.
     const Ref<TableView> self = this;
     if (m_delegate && getTouchCount() == 1 && !hasTouchMoved() && isShown() && containsWorldPoint(touch.location)) {
         if (const Ref<TableCell> cell = getShownCell(indexAt(distanceTo(getContainer()->toLocal(touch.location))))) {

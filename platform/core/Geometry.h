@@ -58,6 +58,23 @@ struct Rect {
     Rect intersection(const Rect& other) const;
 };
 
+/// No texture is larger, so no size, offset or place that content gives may be either: one that is, or is not finite,
+/// is a mistake in the content.
+inline constexpr float kLargestTextureSide = 16384;
+
+constexpr bool isWithinTextureSide(float value) {
+    return value >= -kLargestTextureSide && value <= kLargestTextureSide; // false for NaN
+}
+constexpr bool isWithinTextureSide(Point point) {
+    return isWithinTextureSide(point.x) && isWithinTextureSide(point.y);
+}
+constexpr bool isWithinTextureSide(Size size) {
+    return isWithinTextureSide(size.width) && isWithinTextureSide(size.height);
+}
+constexpr bool isWithinTextureSide(const Rect& rect) {
+    return isWithinTextureSide(rect.origin) && isWithinTextureSide(rect.size);
+}
+
 constexpr float toRadians(float degrees) {
     return degrees * (std::numbers::pi_v<float> / 180);
 }
@@ -76,6 +93,9 @@ struct Affine {
     float ty = 0;
 
     bool operator==(const Affine&) const = default;
+
+    /// Whether it neither turns, scales nor skews.
+    constexpr bool onlyMoves() const { return a == 1 && b == 0 && c == 0 && d == 1; }
 
     constexpr Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The smallest upright rectangle around the transformed one.

@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Singleton.h"
 
 #include <cstdio>
@@ -31,6 +32,10 @@ void writeLog(Severity severity, fmt::string_view format, fmt::format_args args)
     } else {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
+}
+
+void logGivenUp(const ContentError& error) {
+    logError("{}", error.what());
 }
 
 bool reportFailedCheck(std::string_view message, const char* file, const char* function, int line) {

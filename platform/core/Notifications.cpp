@@ -1,5 +1,6 @@
 #include "platform/core/Notifications.h"
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Singleton.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ void NotificationCenter::post(std::string_view name, Ref<Object> payload) {
     for (const auto& listener : listeners) {
         if (listener->observer && (!listener->onlyPayload || listener->onlyPayload == payload.get())) {
             const auto guard = keepAlive(listener->observer);
-            listener->handler(payload);
+            shielded([&] { listener->handler(payload); });
         }
     }
 }

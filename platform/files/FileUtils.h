@@ -38,6 +38,8 @@ public:
 
     /// The full path of a resource, or the name unchanged when there is no such file.
     virtual std::string fullPathForFilename(std::string_view name);
+    /// The same, passing over any copy that stands in for the package's own, as a downloaded one does.
+    virtual std::string packagePathFor(std::string_view name) const { return searchFullPath(name); }
     /// The found test: whether a path begins with "/" or with the package prefix.
     static bool isAbsolutePath(std::string_view path);
     /// `name` placed in the folder of `relativeTo`.

@@ -2,10 +2,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
+#include "platform/scene/Scheduler.h"
 
 #include <charconv>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 // The file has one "key=value" line for each setting, with "%", "=" and control characters written as "%XX".
 
@@ -15,6 +17,8 @@ namespace {
 constexpr std::string_view kFileName = "user-defaults.txt";
 
 std::optional<UserDefaults> g_instance;
+/// Whether the shared store's flush is on its way to the end of the frame.
+bool g_flushPosted = false;
 
 std::string escape(std::string_view text) {
     std::string escaped;
@@ -53,6 +57,12 @@ UserDefaults::UserDefaults(std::string path) : m_path(std::move(path)) {
     }
 }
 
+UserDefaults::~UserDefaults() {
+    if (m_flushWanted) {
+        flushNow();
+    }
+}
+
 UserDefaults& UserDefaults::getInstance() {
     if (!g_instance) {
         g_instance.emplace(FileUtils::getWritablePath().append(kFileName));
@@ -62,6 +72,12 @@ UserDefaults& UserDefaults::getInstance() {
 
 void UserDefaults::purgeInstance() {
     g_instance.reset();
+}
+
+void UserDefaults::flushInstance() {
+    if (g_instance && g_instance->m_flushWanted) {
+        g_instance->flushNow();
+    }
 }
 
 std::string UserDefaults::getString(std::string_view key, std::string_view fallback) const {
@@ -76,6 +92,22 @@ void UserDefaults::setString(std::string_view key, std::string_view value) {
 }
 
 bool UserDefaults::flush() {
+    if (!g_instance || this != &*g_instance) {
+        return flushNow();
+    }
+    // Settings come in bursts, and each write is a whole file.
+    m_flushWanted = true;
+    if (!std::exchange(g_flushPosted, true)) {
+        scheduler().post([] {
+            g_flushPosted = false;
+            flushInstance();
+        });
+    }
+    return true;
+}
+
+bool UserDefaults::flushNow() {
+    m_flushWanted = false;
     if (!m_changed) {
         return true;
     }

@@ -1,5 +1,6 @@
 #include "platform/input/KeyDispatcher.h"
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Singleton.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ void KeyDispatcher::addDelegate(KeyDelegate* delegate) {
 void KeyDispatcher::press(Key key) {
     for (const auto& delegate : std::vector(m_delegates)) {
         if (delegate) {
-            delegate->keyPressed(key);
+            shielded([&] { delegate->keyPressed(key); });
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/input/TouchDispatcher.h"
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Singleton.h"
 
 #include <algorithm>
@@ -41,7 +42,9 @@ TouchDelegate* TouchDispatcher::began(int id, Point world) {
         }
         const auto guard = keepAlive(entry.delegate);
         const bool swallows = entry.delegate->swallowsTouches();
-        if (entry.delegate->touchBegan(touch)) {
+        bool claims = false;
+        shielded([&] { claims = entry.delegate->touchBegan(touch); });
+        if (claims) {
             m_claims.push_back({touch, entry.delegate});
             claimant = entry.delegate;
             if (swallows) {
@@ -66,7 +69,7 @@ void TouchDispatcher::moved(int id, Point world) {
     for (const Claim& claim : advanceClaims(id, world)) {
         if (m_enabled && hasDelegate(claim.delegate)) {
             const auto guard = keepAlive(claim.delegate);
-            claim.delegate->touchMoved(claim.touch);
+            shielded([&] { claim.delegate->touchMoved(claim.touch); });
         }
     }
 }
@@ -79,11 +82,13 @@ void TouchDispatcher::finish(int id, Point world, bool cancel) {
             continue;
         }
         const auto guard = keepAlive(claim.delegate);
-        if (cancel || !m_enabled || !hasDelegate(claim.delegate)) {
-            claim.delegate->touchCancelled(claim.touch);
-        } else {
-            claim.delegate->touchEnded(claim.touch);
-        }
+        shielded([&] {
+            if (cancel || !m_enabled || !hasDelegate(claim.delegate)) {
+                claim.delegate->touchCancelled(claim.touch);
+            } else {
+                claim.delegate->touchEnded(claim.touch);
+            }
+        });
     }
 }
 

@@ -1,9 +1,12 @@
 #include "platform/layout/LayoutOwner.h"
 
+#include "platform/core/ClassName.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Node.h"
 
 namespace engine {
+
+LayoutOwner::~LayoutOwner() = default;
 
 int LayoutOwner::tagOf(const Node& node) {
     return node.getTag();
@@ -40,11 +43,13 @@ void LayoutOwner::takeMember(std::string_view name, Node& node, std::string_view
     binding->met = true;
     // A copy, since the callback of `bindWith` may declare further names.
     const auto take = binding->take;
+    const std::type_info& type = *binding->type;
     switch (take(node)) {
     case Outcome::Bound:
         break;
     case Outcome::WrongType:
-        reportContentMistake("{}: the node \"{}\" is not of its member's type", layout, name);
+        reportFault("{}: the node \"{}\" is a {}, not the {} that its member takes", layout, name,
+                    classNameOf(typeid(node)), classNameOf(type));
         break;
     case Outcome::TagOutOfRange:
         reportContentMistake("{}: the tag {} of \"{}\" is out of range", layout, node.getTag(), name);
@@ -59,9 +64,10 @@ void LayoutOwner::checkRequiredMembers(std::string_view layout) {
             continue;
         }
         if (!binding.met) {
-            reportContentMistake("{}: the member \"{}\" is missing", layout, binding.name);
+            reportFault("{}: the member \"{}\" ({}) is missing", layout, binding.name, classNameOf(*binding.type));
         } else if (binding.isFilled && !binding.isFilled()) {
-            reportContentMistake("{}: a tag of the member \"{}\" is missing", layout, binding.name);
+            reportFault("{}: a tag of the member \"{}\" ({}) is missing", layout, binding.name,
+                        classNameOf(*binding.type));
         }
     }
 }

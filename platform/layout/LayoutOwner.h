@@ -1,12 +1,14 @@
 /// The mix-in with which a window or cell takes the named nodes and the callbacks of its layout. See docs/layouts.md.
 #pragma once
 
+#include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -18,17 +20,23 @@ class Node;
 /// it has again, and a required name must have been met by the end of the first read after its declaration.
 ///
 /// A member is a `T*`, which does not keep its node alive, or a `Ref<T>`, which does.
+///
+/// A layout that cannot be read, a required member that it lacks and a node of the wrong type leave members that the
+/// owner's code cannot do without: the read then throws a `ContentError`, after it has reported each mistake, and
+/// whatever was being built gives up (see platform/core/ContentError.h).
 class LayoutOwner : public virtual Trackable {
 public:
     enum class Presence { Required, Optional };
 
     LayoutOwner() = default;
+    ~LayoutOwner() override;
     LayoutOwner(const LayoutOwner&) = delete;
     LayoutOwner& operator=(const LayoutOwner&) = delete;
 
     template <class Member>
     void bind(std::string_view name, Member& member, Presence presence = Presence::Required) {
-        declare({std::string(name), presence, [&member](Node& node) { return assign(member, node); }});
+        declare({std::string(name), presence, &typeid(typename MemberNode<Member>::Type),
+                 [&member](Node& node) { return assign(member, node); }});
     }
 
     template <class Member>
@@ -52,13 +60,14 @@ public:
             return std::all_of(std::begin(members), std::end(members),
                                [](const auto& node) { return node != nullptr; });
         };
-        declare({std::string(name), presence, take, isFilled});
+        using Element = std::remove_cvref_t<decltype(*std::begin(members))>;
+        declare({std::string(name), presence, &typeid(typename MemberNode<Element>::Type), take, isFilled});
     }
 
     /// For odd cases: `take(T*)` is called for each node of that name, once it has its properties and children.
     template <class T = Node, class Take>
     void bindWith(std::string_view name, Take take, Presence presence = Presence::Required) {
-        declare({std::string(name), presence, [take = std::move(take)](Node& node) {
+        declare({std::string(name), presence, &typeid(T), [take = std::move(take)](Node& node) {
                      T* typed = nullptr;
                      const Outcome outcome = assign(typed, node);
                      if (typed) {
@@ -93,9 +102,21 @@ private:
     enum class Outcome { Bound, WrongType, TagOutOfRange };
     using Callback = std::function<void(Node* sender)>;
 
+    template <class Member>
+    struct MemberNode;
+    template <class T>
+    struct MemberNode<T*> {
+        using Type = T;
+    };
+    template <class T>
+    struct MemberNode<Ref<T>> {
+        using Type = T;
+    };
+
     struct Binding {
         std::string name;
         Presence presence;
+        const std::type_info* type; ///< Of the node that the member takes.
         std::function<Outcome(Node&)> take;
         std::function<bool()> isFilled = {};
         bool met = false;
@@ -133,11 +154,23 @@ private:
 
     void takeMember(std::string_view name, Node& node, std::string_view layout);
     void checkRequiredMembers(std::string_view layout);
+    /// Reports a mistake that leaves the owner without what its code needs; the first one of a read is kept.
+    template <class... Args>
+    void reportFault(fmt::format_string<Args...> format, Args&&... args) {
+        std::string line = fmt::format(format, std::forward<Args>(args)...);
+        reportContentMistake("{}", line);
+        if (m_fault.empty()) {
+            m_fault = std::move(line);
+        }
+    }
     /// Empty when there is no such handler. The result does nothing once the owner is gone.
     Callback findCallback(std::string_view name);
 
     std::vector<Binding> m_bindings;
     std::vector<NamedCallback> m_callbacks;
+    std::string m_fault; ///< Of the read under way.
+    /// The trees of reads that gave up, which the members taken from them point into.
+    std::vector<Ref<Node>> m_abandoned;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/layout/LayoutReader.h"
 
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/files/FileUtils.h"
@@ -21,9 +22,8 @@ struct LayoutCache {
     std::size_t filesRead = 0;
 };
 
-std::shared_ptr<const LayoutNode> loadLayout(std::string_view name) {
+std::shared_ptr<const LayoutNode> loadLayoutAt(const std::string& path, std::string_view name) {
     LayoutCache& cache = immortal<LayoutCache>();
-    const std::string path = FileUtils::getInstance().fullPathForFilename(name);
     if (const auto entry = cache.layouts.find(path); entry != cache.layouts.end()) {
         return entry->second;
     }
@@ -35,10 +35,29 @@ std::shared_ptr<const LayoutNode> loadLayout(std::string_view name) {
     ++cache.filesRead;
     auto root = parseLayoutFile(*bytes);
     if (!root) {
-        reportContentMistake("The layout {} is damaged", name);
+        reportContentMistake("The layout {} is damaged ({})", name, path);
         return nullptr;
     }
     return cache.layouts[path] = std::make_shared<const LayoutNode>(std::move(*root));
+}
+
+std::shared_ptr<const LayoutNode> loadLayout(std::string_view name) {
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(name);
+    if (auto layout = loadLayoutAt(path, name)) {
+        return layout;
+    }
+    // A downloaded copy that is broken must not keep the game from its title screen, where the next update mends it.
+    const std::string packaged = files.packagePathFor(name);
+    if (packaged == path) {
+        return nullptr;
+    }
+    auto layout = loadLayoutAt(packaged, name);
+    if (layout) {
+        logError("The application's own copy of the layout {} is used instead", name);
+        immortal<LayoutCache>().layouts[path] = layout;
+    }
+    return layout;
 }
 
 const LayoutNode* findNodeWithoutLoader(const LayoutNode& node) {
@@ -58,22 +77,39 @@ const LayoutNode* findNodeWithoutLoader(const LayoutNode& node) {
 Ref<Node> LayoutReader::read(std::string_view name, Size parentSize) {
     m_name = name;
     m_timeline = nullptr;
+    if (m_owner) {
+        m_owner->m_fault.clear();
+    }
     const auto layout = loadLayout(name);
     if (!layout) {
+        giveUp(fmt::format("the layout {} cannot be read", name));
         return nullptr;
     }
     // Found out beforehand: giving up halfway would leave the owner with members that point to destroyed nodes.
     if (const LayoutNode* unknown = findNodeWithoutLoader(*layout)) {
-        reportContentMistake("{}: there is no loader for the class \"{}\"", name, unknown->className);
+        std::string line = fmt::format("{}: there is no loader for the class \"{}\"", name, unknown->className);
+        reportContentMistake("{}", line);
+        giveUp(std::move(line));
         return nullptr;
     }
 
     Ref<Node> root = build(*layout, nullptr, parentSize);
     if (m_owner) {
         m_owner->checkRequiredMembers(m_name);
+        if (!m_owner->m_fault.empty()) {
+            // An owner that lives on, having read an earlier layout, must not be left with members that dangle.
+            m_owner->m_abandoned.push_back(root);
+            giveUp(std::exchange(m_owner->m_fault, {}));
+        }
     }
     m_timeline = make<LayoutTimeline>();
     return root;
+}
+
+void LayoutReader::giveUp(std::string reason) const {
+    if (m_owner) {
+        throw ContentError(std::move(reason));
+    }
 }
 
 Ref<Node> LayoutReader::build(const LayoutNode& description, Node* parent, Size parentSize) {
@@ -82,6 +118,15 @@ Ref<Node> LayoutReader::build(const LayoutNode& description, Node* parent, Size 
     Ref<Node> node = loader->createNode(context);
     node->setName(description.memberName);
     loader->applyProperties(*node, description, context);
+    if (!isWithinTextureSide(node->getPosition()) || !isWithinTextureSide(node->getContentSize()) ||
+        !isWithinTextureSide(Point{node->getScaleX(), node->getScaleY()})) {
+        reportContentMistake("{}: the {} \"{}\" lies beyond any screen; it is left empty", m_name,
+                             description.className, description.memberName);
+        node->setContentSize({});
+        node->setPosition({});
+        node->setScale(1);
+        node->setVisible(false);
+    }
     if (parent) {
         parent->addChild(node);
     }
@@ -98,6 +143,14 @@ Ref<Node> LayoutReader::build(const LayoutNode& description, Node* parent, Size 
 
 std::size_t LayoutReader::getFilesRead() {
     return immortal<LayoutCache>().filesRead;
+}
+
+std::vector<std::string> LayoutReader::getCachedFiles() {
+    std::vector<std::string> paths;
+    for (const auto& [path, layout] : immortal<LayoutCache>().layouts) {
+        paths.push_back(path);
+    }
+    return paths;
 }
 
 void LayoutReader::purgeCache() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -21,8 +22,9 @@ public:
     /// Without an owner, as when a layout is read only for its size, names and callbacks are left unbound in silence.
     explicit LayoutReader(LayoutOwner* owner = nullptr) : m_owner(owner) {}
 
-    /// The root node, whose percentages are of `parentSize`. Null, with one content mistake and the owner untouched,
-    /// when the file is missing or damaged or names a class that has no loader.
+    /// The root node, whose percentages are of `parentSize`. When the file is missing or damaged or names a class that
+    /// has no loader, that is one content mistake, and the result is null with the owner untouched. With an owner,
+    /// that and any fault in its members end the read with a `ContentError` instead.
     Ref<Node> read(std::string_view name, Size parentSize);
 
     /// Of the last layout that was read; null when that failed.
@@ -30,6 +32,8 @@ public:
 
     /// How often a file was read from the disk: each is parsed once and kept.
     static std::size_t getFilesRead();
+    /// The full paths of the files that are parsed and kept.
+    static std::vector<std::string> getCachedFiles();
     static void purgeCache();
 
     // For loaders:
@@ -43,6 +47,8 @@ public:
 
 private:
     Ref<Node> build(const LayoutNode& description, Node* parent, Size parentSize);
+    /// Throws when there is an owner, whose code would meet what the layout failed to give it.
+    void giveUp(std::string reason) const;
 
     LayoutOwner* m_owner;
     Ref<LayoutTimeline> m_timeline;

@@ -15,14 +15,4 @@ Material Material::forTexture(Texture* texture) {
     return material;
 }
 
-Rgba Material::vertexColor(Color color, std::uint8_t opacity) const {
-    if (opacity == 255 || blend.source == BlendFactor::SrcAlpha) {
-        return {color.r, color.g, color.b, opacity};
-    }
-    const auto faded = [opacity](std::uint8_t channel) {
-        return static_cast<std::uint8_t>((channel * opacity + 127) / 255);
-    };
-    return {faded(color.r), faded(color.g), faded(color.b), opacity};
-}
-
 } // namespace engine

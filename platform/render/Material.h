@@ -26,7 +26,15 @@ struct Material {
     static Material forTexture(Texture* texture);
 
     /// A node's tint as a vertex colour. Opacity is multiplied into it unless the blend does that itself.
-    Rgba vertexColor(Color color, std::uint8_t opacity) const;
+    Rgba vertexColor(Color color, std::uint8_t opacity) const {
+        if (opacity == 255 || blend.source == BlendFactor::SrcAlpha) {
+            return {color.r, color.g, color.b, opacity};
+        }
+        const auto faded = [opacity](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * opacity + 127) / 255);
+        };
+        return {faded(color.r), faded(color.g), faded(color.b), opacity};
+    }
 };
 
 } // namespace engine

@@ -41,6 +41,14 @@ struct Quad {
         return {moved(topLeft), moved(bottomLeft), moved(topRight), moved(bottomRight)};
     }
 
+    /// `transformed` by a transform that only moves.
+    constexpr Quad moved(Point by) const {
+        const auto moved = [&](const Vertex& vertex) {
+            return Vertex{{vertex.position.x + by.x, vertex.position.y + by.y}, vertex.color, vertex.uv};
+        };
+        return {moved(topLeft), moved(bottomLeft), moved(topRight), moved(bottomRight)};
+    }
+
     /// The vertex that lies `share` (0 to 1) across the quad from its bottom left.
     Vertex at(Point share) const;
     /// The piece between two such places, given as its bottom left and its top right.

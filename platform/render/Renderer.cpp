@@ -20,13 +20,19 @@ constexpr std::size_t kMaxQuadsPerCall = 65536 / 4;
 constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 3, 2, 1};
 
 // Comparisons are written so that a quad with a coordinate that is not a number stays out.
-bool overlaps(const Quad& quad, const Rect& area) {
+[[gnu::always_inline]] inline bool overlaps(const Quad& quad, const Rect& area) {
     const Point a = quad.topLeft.position;
     const Point b = quad.bottomLeft.position;
     const Point c = quad.topRight.position;
     const Point d = quad.bottomRight.position;
-    return std::max({a.x, b.x, c.x, d.x}) > area.left() && std::min({a.x, b.x, c.x, d.x}) < area.right() &&
-           std::max({a.y, b.y, c.y, d.y}) > area.bottom() && std::min({a.y, b.y, c.y, d.y}) < area.top();
+    const auto anyAbove = [](float limit, float w, float x, float y, float z) {
+        return w > limit || x > limit || y > limit || z > limit;
+    };
+    const auto anyBelow = [](float limit, float w, float x, float y, float z) {
+        return w < limit || x < limit || y < limit || z < limit;
+    };
+    return anyAbove(area.left(), a.x, b.x, c.x, d.x) && anyBelow(area.right(), a.x, b.x, c.x, d.x) &&
+           anyAbove(area.bottom(), a.y, b.y, c.y, d.y) && anyBelow(area.top(), a.y, b.y, c.y, d.y);
 }
 
 // The edges are rounded, not the size, so that neighbouring rectangles leave no gap.
@@ -45,10 +51,6 @@ void pointAttribute(VertexAttribute attribute, GLint count, GLenum type, std::si
 
 } // namespace
 
-Renderer& renderer() {
-    return immortal<Renderer>();
-}
-
 void Renderer::beginFrame(const Viewport& viewport) {
     const Size world = viewport.getDesignSize();
     pushTarget({.viewport = toPixels(viewport.getPixelRect()), .world = world, .visible = {{}, world}});
@@ -64,21 +66,38 @@ void Renderer::endFrame() {
 }
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, const Affine& toWorld) {
-    if (m_targets.empty() || m_targets.back().visible.size.isEmpty() || !material.program || !material.texture) {
+    if (!accepts(material)) {
         return;
     }
     const Rect visible = m_targets.back().visible;
+    // Most nodes are only moved, and then half the arithmetic goes.
+    const bool moves = toWorld.onlyMoves();
     for (const Quad& local : quads) {
-        const Quad quad = local.transformed(toWorld);
-        if (!overlaps(quad, visible)) {
-            continue;
+        const Quad quad = moves ? local.moved({toWorld.tx, toWorld.ty}) : local.transformed(toWorld);
+        if (overlaps(quad, visible)) {
+            queue(material, quad);
         }
-        if (m_quads.empty() || material != m_material || m_quads.size() == kMaxQuadsPerCall) {
-            flush();
-            m_material = material;
-        }
-        m_quads.push_back(quad);
     }
+}
+
+void Renderer::drawQuad(const Material& material, const Quad& local, Rgba color, const Affine& toWorld) {
+    if (!accepts(material)) {
+        return;
+    }
+    Quad quad = toWorld.onlyMoves() ? local.moved({toWorld.tx, toWorld.ty}) : local.transformed(toWorld);
+    if (overlaps(quad, m_targets.back().visible)) {
+        quad.setColor(color);
+        queue(material, quad);
+    }
+}
+
+void Renderer::queue(const Material& material, const Quad& quad) {
+    // A dropped quad changes nothing, so only visible ones are compared.
+    if (m_quads.empty() || m_quads.size() == kMaxQuadsPerCall || material != m_material) {
+        flush();
+        m_material = material;
+    }
+    m_quads.push_back(quad);
 }
 
 void Renderer::flush() {
@@ -157,6 +176,7 @@ void Renderer::build() {
             indices.push_back(static_cast<GLushort>(quad * 4 + corner));
         }
     }
+    m_buffersBound = false;
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
@@ -202,19 +222,25 @@ void Renderer::submit() {
     m_material.texture->bind(TextureUnit::Texture);
     gl::setBlend(m_material.blend);
 
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    if (!m_buffersBound) {
+        glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+        pointAttribute(VertexAttribute::Position, 2, GL_FLOAT, offsetof(Vertex, position));
+        pointAttribute(VertexAttribute::Color, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        pointAttribute(VertexAttribute::TexCoord, 2, GL_FLOAT, offsetof(Vertex, uv));
+        m_buffersBound = true;
+    }
+    // New storage each call, so that GL need not wait for the draw before it that still reads the old.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(m_quads).size_bytes()), m_quads.data(),
                  GL_STREAM_DRAW);
-    pointAttribute(VertexAttribute::Position, 2, GL_FLOAT, offsetof(Vertex, position));
-    pointAttribute(VertexAttribute::Color, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    pointAttribute(VertexAttribute::TexCoord, 2, GL_FLOAT, offsetof(Vertex, uv));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT,
                    nullptr);
 }
 
 void Renderer::pushTarget(const Target& target) {
     flush();
+    // Between two passes anyone may have used GL.
+    m_buffersBound = m_buffersBound && !m_targets.empty();
     m_targets.push_back(target);
 }
 

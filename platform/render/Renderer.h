@@ -1,6 +1,7 @@
 /// Collects the quads of a frame and sends each run of one material to GL as one draw call. Main thread only.
 #pragma once
 
+#include "platform/core/Singleton.h"
 #include "platform/render/GlObject.h"
 #include "platform/render/GlState.h"
 #include "platform/render/Material.h"
@@ -25,6 +26,8 @@ public:
     void drawQuad(const Material& material, const Quad& quad, const Affine& toWorld) {
         drawQuads(material, {&quad, 1}, toWorld);
     }
+    /// The same with every corner of that colour: what most nodes draw, so it takes the shortest way.
+    void drawQuad(const Material& material, const Quad& quad, Rgba color, const Affine& toWorld);
 
     /// Sends off what is queued. Whoever talks to GL directly calls this first.
     void flush();
@@ -67,6 +70,11 @@ private:
     };
 
     void build() override;
+    bool accepts(const Material& material) const {
+        return !m_targets.empty() && !m_targets.back().visible.size.isEmpty() && material.program && material.texture;
+    }
+    /// Queues a visible quad of that material, in a new run if need be.
+    void queue(const Material& material, const Quad& quad);
     /// Makes GL draw into the innermost target; false when that is not to be rasterised.
     bool applyTarget();
     void submit();
@@ -78,11 +86,16 @@ private:
     std::vector<Quad> m_quads;
     gl::Name m_vertexBuffer = 0;
     gl::Name m_indexBuffer = 0;
+    /// Whether the buffers and the vertex layout are set in GL, as they stay for the rest of a pass.
+    bool m_buffersBound = false;
     int m_drawCalls = 0;
     bool m_rasterising = true;
 };
 
-Renderer& renderer();
+// Inline, as every node that draws asks for it.
+inline Renderer& renderer() {
+    return immortal<Renderer>();
+}
 
 /// Clips drawing to a node's rectangle while it lives. A rotated one clips to its upright bounds.
 class ClipScope {

@@ -41,10 +41,6 @@ ShaderCache::ShaderCache()
     addProgram(kMaskKey, m_mask);
 }
 
-ShaderCache& shaderCache() {
-    return immortal<ShaderCache>();
-}
-
 ShaderProgram* ShaderCache::getProgram(std::string_view key) const {
     const auto found = m_programs.find(key);
     return found == m_programs.end() ? nullptr : found->second.get();

@@ -1,6 +1,7 @@
 /// The engine's stock shader programs, and any that a caller adds, by key. Main thread only.
 #pragma once
 
+#include "platform/core/Singleton.h"
 #include "platform/core/StringMap.h"
 #include "platform/render/ShaderProgram.h"
 
@@ -29,6 +30,8 @@ private:
     StringMap<Ref<ShaderProgram>> m_programs;
 };
 
-ShaderCache& shaderCache();
+inline ShaderCache& shaderCache() {
+    return immortal<ShaderCache>();
+}
 
 } // namespace engine

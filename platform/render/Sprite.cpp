@@ -81,7 +81,8 @@ Quad Sprite::getQuad(const Material& material) const {
 void Sprite::draw(const Affine& toWorld) {
     if (m_texture && !m_placement.size.isEmpty()) {
         const Material material = getMaterial();
-        renderer().drawQuad(material, getQuad(material), toWorld);
+        renderer().drawQuad(material, m_quad, material.vertexColor(Colorable::getColor(), Colorable::getOpacity()),
+                            toWorld);
     }
 }
 

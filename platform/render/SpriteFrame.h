@@ -23,6 +23,12 @@ struct FrameGeometry {
         return {{rect.origin * factor, rect.size * factor}, rotated, offset * factor, originalSize * factor};
     }
 
+    /// Whether every length is finite and within the largest texture side.
+    constexpr bool isWithinTextureSide() const {
+        return engine::isWithinTextureSide(rect) && engine::isWithinTextureSide(offset) &&
+               engine::isWithinTextureSide(originalSize);
+    }
+
     /// Where the trimmed picture lies, from the untrimmed one's bottom left.
     Rect placement() const { return {offset + originalSize.center() - rect.size.center(), rect.size}; }
 };

@@ -8,6 +8,24 @@
 
 namespace engine {
 
+namespace {
+
+// Siblings lie apart in memory, and a long row of them spends most of its visit waiting for each one to arrive. The
+// lines fetched ahead are those that a sprite's visit reads.
+constexpr std::size_t kPrefetchDistance = 2;
+
+void prefetch(const Node* node) {
+    const auto* bytes = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+    __builtin_prefetch(bytes + 128);
+    __builtin_prefetch(bytes + 192);
+    __builtin_prefetch(bytes + 256);
+    __builtin_prefetch(bytes + 320);
+}
+
+} // namespace
+
 Node::~Node() {
     stopAllActions();
     unscheduleAll();
@@ -72,6 +90,10 @@ bool Node::eraseChild(const Node* child) {
         return false;
     }
     m_nextVisited -= static_cast<std::size_t>(place - m_children.begin()) < m_nextVisited;
+    if (m_visiting) {
+        // The walk holds no count of its own, so a child that leaves now lives until the frame ends.
+        addToPool(std::move(*place));
+    }
     m_children.erase(place);
     return true;
 }
@@ -80,6 +102,7 @@ void Node::removeChild(Node* child, bool cleanUp) {
     if (!child || child->m_parent != this) {
         return;
     }
+    // An exit hook may remove this node too, or hold the child's last count.
     const Ref<Node> self = this;
     const Ref<Node> leaving = child;
     if (m_running || child->m_running) {
@@ -96,6 +119,7 @@ void Node::removeChild(Node* child, bool cleanUp) {
 }
 
 void Node::removeAllChildren(bool cleanUp) {
+    // A child's exit hook may hold the last count of this node.
     const Ref<Node> self = this;
     for (const auto& child : std::vector(m_children)) {
         removeChild(child, cleanUp);
@@ -111,6 +135,7 @@ void Node::removeFromParent(bool cleanUp) {
 void Node::setZOrder(int z) {
     m_z = z;
     if (m_parent) {
+        // While out of its parent's list, nothing else may hold it.
         const Ref<Node> self = this;
         if (m_parent->eraseChild(this)) {
             m_parent->insertChild(self);
@@ -167,20 +192,40 @@ void Node::cleanUp() {
 
 void Node::visit(const Affine& parentToWorld) {
     if (m_visible) {
-        visitContent(nodeToParentTransform().then(parentToWorld));
+        const Affine toParent = nodeToParentTransform();
+        // The same numbers as `then`, without the products of a turn, a scale or a skew that are not there.
+        visitContent(toParent.onlyMoves() ? parentToWorld.translated(toParent.tx, toParent.ty)
+                                          : toParent.then(parentToWorld));
     }
 }
 
 void Node::visitContent(const Affine& toWorld) {
-    const std::size_t outerVisit = std::exchange(m_nextVisited, 0);
-    const auto visitNext = [&] { Ref(m_children[m_nextVisited++])->visit(toWorld); };
-    while (m_nextVisited < m_children.size() && m_children[m_nextVisited]->m_z < 0) {
-        visitNext();
+    // Most nodes are leaves, and need none of the bookkeeping below unless their drawing adds children.
+    const bool leaf = m_children.empty();
+    if (leaf) {
+        draw(toWorld);
+        if (m_children.empty()) {
+            return;
+        }
     }
-    draw(toWorld);
+    const std::size_t outerVisit = std::exchange(m_nextVisited, 0);
+    const bool outerVisiting = std::exchange(m_visiting, true);
+    const auto visitNext = [&] {
+        if (m_nextVisited + kPrefetchDistance < m_children.size()) {
+            prefetch(m_children[m_nextVisited + kPrefetchDistance].get());
+        }
+        m_children[m_nextVisited++]->visit(toWorld);
+    };
+    if (!leaf) {
+        while (m_nextVisited < m_children.size() && m_children[m_nextVisited]->m_z < 0) {
+            visitNext();
+        }
+        draw(toWorld);
+    }
     while (m_nextVisited < m_children.size()) {
         visitNext();
     }
+    m_visiting = outerVisiting;
     m_nextVisited = outerVisit;
 }
 

@@ -33,18 +33,31 @@ public:
 
     // Place. A point is moved by the anchor, skewed, scaled, rotated and moved to the position, in that order.
 
-    Point getPosition() const { return m_position; }
+    Point getPosition() const {
+        if (m_contentSizeStale) {
+            refreshContentSize();
+        }
+        return m_position;
+    }
     virtual void setPosition(Point position);
     void setPositionX(float x) { setPosition({x, m_position.y}); }
     void setPositionY(float y) { setPosition({m_position.x, y}); }
 
-    Size getContentSize() const { return m_contentSize; }
+    Size getContentSize() const {
+        if (m_contentSizeStale) {
+            refreshContentSize();
+        }
+        return m_contentSize;
+    }
     virtual void setContentSize(Size size);
 
     /// As shares of the content size.
     Point getAnchor() const { return m_anchor; }
     void setAnchor(Point anchor);
-    Point getAnchorInPoints() const { return {m_anchor.x * m_contentSize.width, m_anchor.y * m_contentSize.height}; }
+    Point getAnchorInPoints() const {
+        const Size size = getContentSize();
+        return {m_anchor.x * size.width, m_anchor.y * size.height};
+    }
     /// When set, the position is that of the lower left corner; the anchor is only the centre of scale and rotation.
     bool isPlacedByCorner() const { return m_placedByCorner; }
     void setPlacedByCorner(bool byCorner);
@@ -77,9 +90,9 @@ public:
     Point toLocal(Point world) const;
     Point getWorldAnchor() const { return toWorld(getAnchorInPoints()); }
     /// In the parent's space.
-    Rect getBoundingBox() const { return nodeToParentTransform().apply(Rect{{}, m_contentSize}); }
-    Rect getWorldBox() const { return nodeToWorldTransform().apply(Rect{{}, m_contentSize}); }
-    bool containsWorldPoint(Point world) const { return Rect{{}, m_contentSize}.contains(toLocal(world)); }
+    Rect getBoundingBox() const { return nodeToParentTransform().apply(Rect{{}, getContentSize()}); }
+    Rect getWorldBox() const { return nodeToWorldTransform().apply(Rect{{}, getContentSize()}); }
+    bool containsWorldPoint(Point world) const { return Rect{{}, getContentSize()}.contains(toLocal(world)); }
 
     // Tree. Children are always in the order of their z, and of their arrival within one z.
 
@@ -169,6 +182,16 @@ protected:
     void visitContent(const Affine& toWorld);
     /// For a node that overrides the life cycle without passing it to its children.
     void setRunning(bool running);
+    /// For a node whose size costs work to find: `measureContentSize` gives it when it is next asked for, unless
+    /// `setContentSize` comes first.
+    void invalidateContentSize() {
+        m_contentSizeStale = true;
+        m_transformStale = true;
+    }
+    bool isContentSizeStale() const { return m_contentSizeStale; }
+    virtual Size measureContentSize() const { return m_contentSize; }
+    /// Runs once a measured size has been taken, for a node whose place depends on its size.
+    virtual void contentSizeMeasured() {}
 
 private:
     friend class ActionManager;
@@ -180,20 +203,24 @@ private:
     bool eraseChild(const Node* child);
     void forEachChild(void (Node::*hook)());
     Affine computeTransform() const;
+    void refreshContentSize() const;
 
     Point m_position;
     Point m_anchor;
-    Size m_contentSize;
+    mutable Size m_contentSize;
     Point m_scale{1, 1};
     Point m_rotation;
     Point m_skew;
     mutable Affine m_transform;
     mutable bool m_transformStale = false;
+    mutable bool m_contentSizeStale = false;
     bool m_placedByCorner = false;
     bool m_visible = true;
     bool m_running = false;
     bool m_paused = true;
     bool m_everScheduled = false;
+    /// While its `visitContent` runs; children that leave meanwhile are kept alive.
+    bool m_visiting = false;
     int m_actionCount = 0;
     /// While the node acts, no slot of its actions lies before this one in the action manager.
     std::size_t m_firstActionSlot = 0;

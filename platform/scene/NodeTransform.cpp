@@ -9,7 +9,16 @@ void Node::setPosition(Point position) {
 
 void Node::setContentSize(Size size) {
     m_contentSize = size;
+    m_contentSizeStale = false;
     m_transformStale = true;
+}
+
+// Measuring is a cache's work, so it may happen on a const path; nodes themselves are never const.
+void Node::refreshContentSize() const {
+    m_contentSizeStale = false;
+    m_contentSize = measureContentSize();
+    m_transformStale = true;
+    const_cast<Node*>(this)->contentSizeMeasured();
 }
 
 void Node::setAnchor(Point anchor) {
@@ -58,6 +67,9 @@ Affine Node::nodeToParentTransform() const {
 Affine Node::computeTransform() const {
     const Point anchor = getAnchorInPoints();
     const Point origin = m_placedByCorner ? m_position + anchor : m_position;
+    if (m_rotation == Point{} && m_scale == Point{1, 1} && m_skew == Point{}) {
+        return {1, 0, 0, 1, origin.x - anchor.x, origin.y - anchor.y};
+    }
     Affine transform{1, 0, 0, 1, origin.x, origin.y};
     if (m_rotation != Point{}) {
         const float x = toRadians(m_rotation.x);

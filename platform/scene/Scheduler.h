@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -54,17 +55,26 @@ private:
         Timing timing;
         float wait = 0;
         std::function<void()> call;
+        /// Unscheduled: the next walk drops it.
+        bool removed = false;
     };
     using Entries = std::vector<std::shared_ptr<Entry>>;
+    enum class Kind { Update, Timer };
 
-    static Entry* find(const Entries& entries, const Trackable* target, std::string_view key);
-    static Entry& add(Entries& entries, Trackable* target, std::string_view key);
-    static void remove(Entries& entries, const Trackable* target, std::optional<std::string_view> key);
+    Entry* find(Kind kind, const Trackable* target, std::string_view key) const;
+    Entry& add(Kind kind, Trackable* target, std::string_view key);
+    /// Of that kind, or of both when there is none; with that key, or with any when there is none.
+    void remove(std::optional<Kind> kind, const Trackable* target, std::optional<std::string_view> key);
     void run(Entries& entries, std::size_t count, float dt);
+    void forgetEndedTargets();
     void runPosted();
 
     Entries m_updates;
     Entries m_timers;
+    /// Each target's entries, so that a target finds its own without a walk through everyone's.
+    std::unordered_map<const Trackable*, std::vector<std::weak_ptr<Entry>>> m_byTarget;
+    /// The entry whose call or update is running.
+    const Entry* m_calling = nullptr;
     std::mutex m_postedMutex;
     std::vector<std::function<void()>> m_posted;
 };

@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 std::uint64_t rasterisationCount = 0;
+std::uint64_t measurementCount = 0;
 
 TextBitmap rasterise(std::string_view text, const TextStyle& style, float density) {
     ++rasterisationCount;
@@ -73,8 +74,17 @@ void Label::setVerticalAlignment(VerticalAlignment alignment) {
 void Label::measure() {
     m_paintedDensity = 0;
     Sprite::setTexture(nullptr);
+    // A text is often set, then its font and size: it is measured once, when its size is first asked for.
+    invalidateContentSize();
+}
+
+Size Label::measureContentSize() const {
     const bool isFixed = m_text.empty() || !m_style.dimensions.isEmpty();
-    Sprite::setContentSize(isFixed ? m_style.dimensions : measureText(m_text, m_style));
+    if (isFixed) {
+        return m_style.dimensions;
+    }
+    ++measurementCount;
+    return measureText(m_text, m_style);
 }
 
 void Label::paint(float density) {
@@ -119,6 +129,10 @@ void Label::draw(const Affine& toWorld) {
 
 std::uint64_t Label::getRasterisationCount() {
     return rasterisationCount;
+}
+
+std::uint64_t Label::getMeasurementCount() {
+    return measurementCount;
 }
 
 } // namespace engine

@@ -9,9 +9,10 @@
 
 namespace engine {
 
-/// A change is measured at once, so the content size is always that of the text, and painted at the next drawing, at
-/// the pixel density of the surface. Setting a value that the label has costs nothing. Stroke and shadow reach out of
-/// the content size. The sprite's colour tints all of it, stroke included; the fill colour is that of the glyphs alone.
+/// The content size is always that of the text: a change is measured when the size is next asked for, by a layout or
+/// the drawing, and painted at the next drawing, at the pixel density of the surface. Setting a value that the label
+/// has costs nothing. Stroke and shadow reach out of the content size. The sprite's colour tints all of it, stroke
+/// included; the fill colour is that of the glyphs alone.
 ///
 /// A frame or texture that is set on a label is shown instead of the text, until the text or its layout changes.
 class Label : public Sprite {
@@ -51,6 +52,8 @@ public:
 
     /// How many texts all labels have painted so far.
     static std::uint64_t getRasterisationCount();
+    /// How many texts all labels have measured so far.
+    static std::uint64_t getMeasurementCount();
 
 private:
     template <class T>
@@ -63,6 +66,7 @@ private:
     template <class T, class Value>
     void relayout(T& setting, const Value& value);
     void measure();
+    Size measureContentSize() const override;
     void paint(float density);
 
     std::string m_text;

@@ -1,5 +1,6 @@
 #include "game/account/checkin/ZCheckinWindow.h"
 
+#include "Classes/resources/ZSourceCache.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/ShopTables.h"
 #include "game/foundation/config/Table.h"
@@ -32,15 +33,17 @@ Point offsetOf(int day) {
             kRowStep * static_cast<float>(day / ZCheckinWindow::kColumns)};
 }
 
-/// Only a prop's icon is a frame of the sheets; cards, magics and fragments name picture files and show the common one.
+/// Only a prop's icon is a frame of the sheets; cards, magics and fragments name picture files and show the common one,
+/// as does a prop whose frame no sheet holds.
 SpriteFrame* iconOf(int itemId) {
-    ZPlistManager* sheets = ZPlistManager::getInstance();
     if (ZGameConfig::getItemType(itemId) == ItemType::Prop) {
         if (const std::string icon = ZGameConfig::getItemIcon(itemId); !isNone(icon)) {
-            return sheets->spriteFrameWithName(icon);
+            if (SpriteFrame* frame = ZSourceCache::getInstance()->findSpriteFrame(icon)) {
+                return frame;
+            }
         }
     }
-    return sheets->spriteFrameWithName(kNoIcon);
+    return ZPlistManager::getInstance()->spriteFrameWithName(kNoIcon);
 }
 
 Ref<Sprite> copyOf(const Sprite& look, SpriteFrame* frame, Point offset) {

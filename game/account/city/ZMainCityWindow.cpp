@@ -3,6 +3,7 @@
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/common/ZActiveData.h"
 #include "game/foundation/Openers.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/config/ShopTables.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/manager/CrossDelegate.h"
@@ -165,14 +166,15 @@ bool ZMainCityWindow::startDueGuide() {
         script.chat(23).reward(23).click(24, button(city::kCampaign)).remove();
         scrollTo(kCentre);
     };
-    return startFirstGuide(this, {
-                                     {101, 1, isGuidePassed(402, 6) && isNewcomer, firstBattle},
-                                     {203, 1, isGuidePassed(202), forge},
-                                     {209, 3, isGuidePassed(209, 2), heavenTower},
-                                     {215, 1, isGuidePassed(209, 5), assistant},
-                                     {203, 20, isGuidePassed(203, 19), deck},
-                                     {203, 23, isGuidePassed(203, 22), backToCampaign},
-                                 });
+    return startFirstGuide(
+        this, {
+                  {lessons::kToFirstBattle, 1, isGuidePassed(lessons::kOpeningStory, 6) && isNewcomer, firstBattle},
+                  {lessons::kStrengthening, 1, isGuidePassed(lessons::kToForge), forge},
+                  {lessons::kHeavenTower, 3, isGuidePassed(lessons::kHeavenTower, 2), heavenTower},
+                  {lessons::kAssistant, 1, isGuidePassed(lessons::kHeavenTower, 5), assistant},
+                  {lessons::kStrengthening, 20, isGuidePassed(lessons::kStrengthening, 19), deck},
+                  {lessons::kStrengthening, 23, isGuidePassed(lessons::kStrengthening, 22), backToCampaign},
+              });
 }
 
 void ZMainCityWindow::update(float dt) {
@@ -187,7 +189,8 @@ void ZMainCityWindow::onNotifyUserLogin() {
         CrossDelegate::AddLocalNotify(seconds, "NOONEAT", text("ZPEACH_EAT_TIP"));
     }
     ZPlayer* player = ZPlayer::currPlayer();
-    const bool isPastFirstLessons = isGuidePassed(104, 12) || ZUserMap::getInstance()->isChapterOpened(1);
+    const bool isPastFirstLessons =
+        isGuidePassed(lessons::kFirstDeck, 12) || ZUserMap::getInstance()->isChapterOpened(1);
     if (isPastFirstLessons && player->getHasDailyGet() > 0) {
         player->setHasDailyGet(0);
         scheduleOnce("showCheckIn", kCheckInDelay, showCheckIn);

@@ -18,6 +18,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -85,7 +87,8 @@ void ZPlayerInfoWindow::resetUI(bool rewind) {
         m_pLdLayer->setString("--");
         m_pLdRank->setString("--");
     } else {
-        const ZUpgrade* grade = ZUpgrade::grades.find(layer + 1);
+        // The server's layer counts from 0, the table's from 1; a layer from outside may be at the end of the range.
+        const ZUpgrade* grade = layer < std::numeric_limits<int>::max() ? ZUpgrade::grades.find(layer + 1) : nullptr;
         m_pLdLayer->setString(grade ? grade->title : std::string());
         m_pLdRank->setString(ladderRank2str(player->getLdRank(), layer));
     }

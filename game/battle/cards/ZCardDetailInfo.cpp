@@ -3,6 +3,7 @@
 #include "Classes/widgets/ZRichLabelTTF.h"
 #include "game/battle/cards/ZCardSkillCell.h"
 #include "game/foundation/Openers.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/window/TouchPriority.h"
@@ -147,9 +148,9 @@ void ZCardDetailInfo::startGuide() {
     const auto actionButton = [&](GuideScript& s) { s.click(6, m_pBtnConfig); };
     const auto laterSkills = [&](GuideScript& s) { frameAllAndClose(s.chat(14, 16).tip(14, row(1)).tip(15, row(2))); };
     startFirstGuide(this, {
-                              {104, 15, isGuidePassed(104, 14), firstSkill},
-                              {213, 6, isGuidePassed(213, 5), actionButton},
-                              {203, 14, isGuidePassed(203, 13), laterSkills},
+                              {lessons::kFirstDeck, 15, isGuidePassed(lessons::kFirstDeck, 14), firstSkill},
+                              {lessons::kReplacingACard, 6, isGuidePassed(lessons::kReplacingACard, 5), actionButton},
+                              {lessons::kStrengthening, 14, isGuidePassed(lessons::kStrengthening, 13), laterSkills},
                           });
 }
 

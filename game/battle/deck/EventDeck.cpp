@@ -94,7 +94,9 @@ EventDeckEditor::EventDeckEditor()
     bind("m_pBtnNode", m_pBtnNode);
     bind("m_pBtnSelectReward", m_pBtnSelectReward);
     bind("m_pBtnRandom", m_pBtnRandom);
+    bind("m_pBtnRollCard", m_pBtnRollCard);
     on("onRandomClick", &EventDeckEditor::onRandomClick);
+    on("onRollCardClick", &EventDeckEditor::onRollCardClick);
     on("onSelectRewardClick", &EventDeckEditor::onSelectRewardClick);
     load("ColosseumConfigCard.ccbi");
     // The random fill shows the same few pictures over and over.
@@ -115,6 +117,7 @@ void EventDeckEditor::init() {
     }
     m_pBtnSelectReward->setTouchPriority(kMaskPriority + 1);
     m_pBtnRandom->setTouchPriority(kMaskPriority + 1);
+    m_pBtnRollCard->setTouchPriority(kMaskPriority + 1);
     m_pBtnSave->setTouchPriority(kMaskPriority - 1);
     ZUIHelper::addChild(getLayoutRoot(), m_filterBar.getMenuLayer());
     ZUIHelper::addChild(m_pBtnRandom->getParent(), m_pBtnSave, kSaveZ);
@@ -132,6 +135,7 @@ void EventDeckEditor::initWithPlayer(ZPlayer* player) {
 void EventDeckEditor::resetUI(bool rewind) {
     ZConfigCardWindow::resetUI(rewind);
     m_pBtnSelectReward->setVisible(m_hasReward);
+    m_pBtnRollCard->setVisible(canDrawAgain());
     showRewardMark();
     if (m_locked) {
         for (const Ref<Node>& button : m_pBtnNode->getChildren()) {
@@ -202,12 +206,16 @@ void EventDeckEditor::onRandomClick() {
     Random::seed(Clock::nowSeconds());
     const Uids deck = drawEventDeck(*m_bag, m_player->getLeader());
     if (deck.empty()) {
-        messageBox(text("ZCOL_CHOOSE_7_CARD"));
+        refuseRandomDeck();
         return;
     }
     setCards(deck);
     m_rewardUId = deck[Random::below(kEventDeckSize)];
     resetUI(true);
+}
+
+void EventDeckEditor::refuseRandomDeck() {
+    messageBox(text("ZCOL_CHOOSE_7_CARD"));
 }
 
 void EventDeckEditor::onSaveClick() {

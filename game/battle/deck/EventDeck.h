@@ -59,6 +59,11 @@ protected:
 
     /// The deck is full, has its reward if it needs one, and is locked.
     virtual void submit() = 0;
+    /// An event that deals cards anew from the editor shows its draw-again button and answers it here.
+    virtual bool canDrawAgain() const { return false; }
+    virtual void onRollCardClick() {}
+    /// The random fill of a bag with fewer than seven cards; by default it says that seven are needed.
+    virtual void refuseRandomDeck();
 
     using ZConfigCardWindow::touchedEvent;
     void touchedEvent(ZUserCard* card, int tag) override;
@@ -78,6 +83,7 @@ private:
     Node* m_pBtnNode = nullptr;
     Button* m_pBtnSelectReward = nullptr;
     Button* m_pBtnRandom = nullptr;
+    Button* m_pBtnRollCard = nullptr;
 
     int m_rewardUId = 0;
     bool m_hasReward = true;

@@ -4,6 +4,7 @@
 #include "game/battle/cards/ZCardSelectCell.h"
 #include "game/battle/cards/ZMagicDetailInfo.h"
 #include "game/battle/cards/ZMagicSelectCell.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/list/ZCellHelper.h"
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/text/ZLocalString.h"
@@ -351,12 +352,13 @@ void ZConfigCardWindow::didMoveToWindow(Node* parent) {
     const auto replaceCard = [&](GuideScript& script) {
         guideToCell(script.chat(7, 9).tip(8, card), 10, *card, card->getSpriteRace()).click(11, m_pBtnSave);
     };
-    startFirstGuide(this, {{104, 5, card && isGuidePassed(104, 4), addCard},
-                           nextGuideChat(201, 5),
-                           {204, 4, magic && isGuidePassed(204, 3), addMagic},
-                           nextGuideChat(203, 22),
-                           {213, 4, isGuidePassed(213, 3), removeCard},
-                           {213, 7, card && isGuidePassed(213, 6), replaceCard}});
+    startFirstGuide(this,
+                    {{lessons::kFirstDeck, 5, card && isGuidePassed(lessons::kFirstDeck, 4), addCard},
+                     nextGuideChat(lessons::kNewCard, 5),
+                     {lessons::kFirstMagic, 4, magic && isGuidePassed(lessons::kFirstMagic, 3), addMagic},
+                     nextGuideChat(lessons::kStrengthening, 22),
+                     {lessons::kReplacingACard, 4, isGuidePassed(lessons::kReplacingACard, 3), removeCard},
+                     {lessons::kReplacingACard, 7, card && isGuidePassed(lessons::kReplacingACard, 6), replaceCard}});
 }
 
 } // namespace game

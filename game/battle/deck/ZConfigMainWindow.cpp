@@ -5,6 +5,7 @@
 #include "game/battle/cards/ZMagicDetailInfo.h"
 #include "game/battle/deck/ZConfigMagicWindow.h"
 #include "game/foundation/Openers.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
@@ -247,15 +248,15 @@ void ZConfigMainWindow::didMoveToWindow(Node* parent) {
         auto* third = dynamic_cast<ZCardSelectCell*>(m_pCardTable->getShownDataCell(2));
         script.chat(13).click(14, third ? third->getSpriteRace() : nullptr).remove();
     };
-    startFirstGuide(this, {click(104, 4, m_pBtnConfigCard),
-                           {104, 13, isGuidePassed(104, 12), showThirdCard},
-                           click(104, 17, getBackButton()),
-                           click(204, 3, m_pBtnConfigMagic),
-                           nextGuideChat(204, 8),
-                           click(203, 21, m_pBtnConfigCard),
-                           click(213, 3, m_pBtnConfigCard),
-                           nextGuideChat(213, 12),
-                           click(201, 4, m_pBtnConfigCard)});
+    startFirstGuide(this, {click(lessons::kFirstDeck, 4, m_pBtnConfigCard),
+                           {lessons::kFirstDeck, 13, isGuidePassed(lessons::kFirstDeck, 12), showThirdCard},
+                           click(lessons::kFirstDeck, 17, getBackButton()),
+                           click(lessons::kFirstMagic, 3, m_pBtnConfigMagic),
+                           nextGuideChat(lessons::kFirstMagic, 8),
+                           click(lessons::kStrengthening, 21, m_pBtnConfigCard),
+                           click(lessons::kReplacingACard, 3, m_pBtnConfigCard),
+                           nextGuideChat(lessons::kReplacingACard, 12),
+                           click(lessons::kNewCard, 4, m_pBtnConfigCard)});
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/battle/cards/ZCardWaitCell.h"
 #include "game/battle/playback/ZBattleManager3.h"
 #include "game/battle/playback/ZBattleWindow.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/model/ZUserMap.h"
 #include "platform/controls/Button.h"
@@ -10,10 +11,10 @@
 namespace game {
 namespace {
 
-constexpr int kStageGuide = 102;
-constexpr int kBattleGuide = 103;
-constexpr int kMagicGuide = 207;
-constexpr int kAutoPlayGuide = 216;
+constexpr int kStageGuide = lessons::kFirstChapter;
+constexpr int kBattleGuide = lessons::kFirstBattle;
+constexpr int kMagicGuide = lessons::kFirstMagicCast;
+constexpr int kAutoPlayGuide = lessons::kAutomaticPlay;
 constexpr int kFirstStage = 1011;
 constexpr int kAutoPlayLessonKind = 2;
 

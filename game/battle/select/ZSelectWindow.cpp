@@ -1,6 +1,7 @@
 #include "game/battle/select/ZSelectWindow.h"
 
 #include "game/battle/cards/ZCardSelectCell.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/window/TouchPriority.h"
@@ -15,7 +16,7 @@ namespace {
 
 const Registered<ZSelectWindow> kRegistered;
 
-constexpr int kStrengthenGuide = 203;
+constexpr int kStrengthenGuide = lessons::kStrengthening;
 
 std::unordered_set<int> setOf(const Uids& uids) {
     return {uids.begin(), uids.end()};

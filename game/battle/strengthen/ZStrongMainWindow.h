@@ -1,6 +1,7 @@
 /// The two tabs under which cards and magics are strengthened.
 #pragma once
 
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/window/ZWindow.h"
 
@@ -8,7 +9,7 @@ namespace game {
 
 class ZStrongCardWindow;
 
-inline constexpr int kStrengthenGuide = 203;
+inline constexpr int kStrengthenGuide = lessons::kStrengthening;
 
 /// A panel is built on first use and then kept, so each tab keeps what was chosen in it.
 class ZStrongMainWindow : public ZWindow {

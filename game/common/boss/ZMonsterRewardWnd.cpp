@@ -7,6 +7,8 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
+#include "game/foundation/window/DropContent.h"
+#include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
 
 #include <algorithm>
@@ -38,6 +40,10 @@ ZMonsterRewardWnd::ZMonsterRewardWnd(std::string_view layout) {
         load(layout, {kSheet});
     }
     onSuccess(BossAction::ListRewards, &ZMonsterRewardWnd::notifyMonsterMsg);
+}
+
+ZMonsterRewardWnd::~ZMonsterRewardWnd() {
+    dropContent(*this);
 }
 
 void ZMonsterRewardWnd::bindMembers() {
@@ -114,7 +120,7 @@ void ZMonsterRewardWnd::resetUI() {
     const RewardItem& next = m_items.front();
     m_pNextReward->setVisible(!next.Got);
     if (!next.Got) {
-        m_pNextReward->setString(text("ZBOSS_RANK_NEXT_REWARD", next.ItemType - myInfo().point));
+        m_pNextReward->setString(text("ZBOSS_RANK_NEXT_REWARD", toInt(std::int64_t{next.ItemType} - myInfo().point)));
     }
 }
 

@@ -27,6 +27,7 @@ public:
     /// Reads the layout and lists the boss's contribution rewards. A subclass that passes an empty name reads its own
     /// layout after binding its members.
     explicit ZMonsterRewardWnd(std::string_view layout);
+    ~ZMonsterRewardWnd() override;
     void init() override;
     void onPresented() override;
 

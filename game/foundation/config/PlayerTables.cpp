@@ -1,7 +1,10 @@
 #include "game/foundation/config/PlayerTables.h"
 
+#include "game/foundation/config/Pieces.h"
 #include "game/foundation/config/TableFile.h"
 #include "platform/core/Random.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -21,6 +24,13 @@ void chooseMoney(ZAchieve& achievement) {
             achievement.money = money;
         }
     }
+}
+
+/// The other reward of an achievement: "id_count", or "id;count" as in the other tables.
+void readOtherReward(Tokens& tokens, ZAchieve& achievement) {
+    std::string pair(tokens.take());
+    std::ranges::replace(pair, '_', ';');
+    achievement.item = parseItemCount(pair);
 }
 
 } // namespace
@@ -97,7 +107,7 @@ int ZAchieve::load() {
                                     {8, &ZAchieve::coins},
                                     {9, &ZAchieve::reservedAmount},
                                     {10, &ZAchieve::stones},
-                                    {11, &ZAchieve::item},
+                                    {11, &readOtherReward},
                                     {12, &ZAchieve::group}},
                                    chooseMoney};
     file.loadInto(achievelist);

@@ -110,7 +110,8 @@ void ZSinaShareBox::initWithCard(int cardId) {
     m_pCardNode->addChild(cell);
     if (cardId == 0) {
         cell->getStars()->setVisible(false);
-        const bool isRetina = ZApplication::getInstance()->getRetinaScreen();
+        const ZApplication* application = ZApplication::getInstance();
+        const bool isRetina = application && application->getRetinaScreen();
         ZRichSprite* icon = cell->getCardIcon();
         const float width = icon->getBoundingBox().size.width;
         icon->setTexture(ZUserBag::textureWithName(isRetina ? "Icon@2x.png" : "Icon.png"));

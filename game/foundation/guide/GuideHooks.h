@@ -1,12 +1,15 @@
 /// How a screen says which guides start on it: a table of rules, of which the first that is due runs.
 ///
 ///     startFirstGuide(this, {
-///         {104, 4, isGuidePassed(104, 3), [&](GuideScript& s) { s.click(4, m_pBtnConfigCard).remove(); }},
-///         {211, 1, true, [&](GuideScript& s) { s.chat(1, 6).tip(3, m_pBtnSelectMain).tip(4, m_pCost); }},
+///         {lessons::kFirstDeck, 4, isGuidePassed(lessons::kFirstDeck, 3),
+///          [&](GuideScript& s) { s.click(4, m_pBtnConfigCard).remove(); }},
+///         {lessons::kAwakening, 1, true, [&](GuideScript& s) { s.chat(1, 6).tip(3, m_pBtnSelectMain).tip(4, m_pCost);
+///         }},
 ///     });
 #pragma once
 
 #include "game/foundation/Prelude.h"
+#include "game/foundation/config/Lessons.h"
 #include "platform/actions/Action.h"
 #include "platform/scene/Node.h"
 
@@ -20,8 +23,7 @@ class ZGuideTipBoxDelegate;
 class ZNewbieGuide;
 struct ZGuideTipBox;
 
-/// It begins on any screen that sells energy, and goes on in the message box that asks.
-inline constexpr int kEnergyGuide = 214;
+inline constexpr int kEnergyGuide = lessons::kEnergy;
 
 bool isGuidePassed(int guide);
 /// Steps are known only of the guide that ran last; any other is passed as a whole or not at all.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Classes/Zolta-Animation/ZtCharaInstObserver.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/guide/ZNewbieGuide.h"
 
 #include <array>
@@ -10,8 +11,8 @@ namespace game {
 
 class ZNewbieStart : public ZNewbieGuide, public zolta_animation::ZtCharaInstObserver {
 public:
-    static constexpr int kAvatarGuide = 401;
-    static constexpr int kStoryGuide = 402;
+    static constexpr int kAvatarGuide = lessons::kAvatar;
+    static constexpr int kStoryGuide = lessons::kOpeningStory;
 
     ZNewbieStart();
     ~ZNewbieStart() override;

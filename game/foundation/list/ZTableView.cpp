@@ -1,6 +1,7 @@
 #include "game/foundation/list/ZTableView.h"
 
 #include "game/foundation/list/ZTableViewCell.h"
+#include "platform/core/ContentError.h"
 
 namespace game {
 namespace {
@@ -51,7 +52,9 @@ Ref<Node> ZTableView::askForCell(int index, Node* offered) {
         offered->setVisible(true);
     }
     m_offered = offered;
-    Ref<Node> cell = m_zSource ? m_zSource->tableCellAtIndex(this, index) : nullptr;
+    Ref<Node> cell;
+    // A cell whose layout is broken is left out; the rest of the table is shown.
+    shielded([&] { cell = m_zSource ? m_zSource->tableCellAtIndex(this, index) : nullptr; });
     m_offered = nullptr;
     return cell;
 }

@@ -70,6 +70,7 @@ void ZLoadingWindow::cancel() {
 }
 
 void ZLoadingWindow::start() {
+    // A window that is fading out is taken off its scene below, which may hold its last count.
     const Ref<ZLoadingWindow> self = this;
     auto& started = immortal<StartedWindows>().windows;
     std::erase_if(started, [](const auto& window) { return !window; });

@@ -1,6 +1,7 @@
 #include "Classes/layers/ZUILayer.h"
 #include "Classes/update/UpdateManager.h"
 #include "game/foundation/Screens.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/guide/GuideHooks.h"
@@ -194,9 +195,8 @@ void ZGameManager::restartAfterMessage(std::string_view textKey) {
 }
 
 bool ZGameManager::isCanShowNews() const {
-    constexpr int kNewsGuide = 104;
     constexpr int kNewsStep = 12;
-    return HasLogin() && (isGuidePassed(kNewsGuide, kNewsStep) || ZUserMap::getInstance()->isChapterOpened(1));
+    return HasLogin() && (isGuidePassed(lessons::kFirstDeck, kNewsStep) || ZUserMap::getInstance()->isChapterOpened(1));
 }
 
 } // namespace game

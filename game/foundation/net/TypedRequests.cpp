@@ -2,6 +2,7 @@
 
 #include "Classes/app/GameServices.h"
 #include "game/foundation/Hooks.h"
+#include "game/foundation/config/Lessons.h"
 #include "platform/core/Notifications.h"
 
 #include <initializer_list>
@@ -29,8 +30,7 @@ ActionCode actionOf(ZBuyType type) {
 }
 
 bool isInShopLesson() {
-    constexpr int kShopGuide = 212;
-    return hooks::isGuidePassed(kShopGuide, 3) && !hooks::isGuidePassed(kShopGuide, 5);
+    return hooks::isGuidePassed(lessons::kShop, 3) && !hooks::isGuidePassed(lessons::kShop, 5);
 }
 
 } // namespace

@@ -22,6 +22,7 @@ bool ZDataRequest::isKindOf(std::string_view className) const {
 }
 
 void ZDataRequest::onDataReceived(int /*action*/, Dictionary* reply) {
+    // The list of pending requests holds the last count, and the reply is still to be announced.
     const Ref self = this;
     ZDataCenter::forget(this);
 

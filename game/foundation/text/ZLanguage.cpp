@@ -2,9 +2,11 @@
 
 #include "game/foundation/text/ZLocalString.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fmt/format.h>
 #include <utility>
+#include <vector>
 
 namespace game {
 namespace {

@@ -150,7 +150,8 @@ Node* ZUIHelper::getFirstChildWithDeep(Node* node, int depth) {
 
 void ZUIHelper::adjustScale(Node* sprite, float factor) {
     if (sprite) {
-        const float applied = ZApplication::getInstance()->getRetinaScreen() ? factor : factor / 2;
+        const ZApplication* application = ZApplication::getInstance();
+        const float applied = application && application->getRetinaScreen() ? factor : factor / 2;
         sprite->setScale(sprite->getScaleX() * applied, sprite->getScaleY() * applied);
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/foundation/Prelude.h"
+#include "platform/core/ContentError.h"
 #include "platform/scene/Node.h"
 
 #include <functional>
@@ -10,12 +11,20 @@
 
 namespace game {
 
-/// Constructs a window or cell and then runs its `init`, where virtual calls already reach the subclass.
+/// Says which class gave up on its content, for the log.
+[[noreturn]] void rethrowNaming(const std::type_info& type, const ContentError& error);
+
+/// Constructs a window or cell and then runs its `init`, where virtual calls already reach the subclass. When its
+/// layout is broken, a `ContentError` ends what was being done, and the game goes on where it was.
 template <class T, class... Args>
 Ref<T> build(Args&&... args) {
-    Ref<T> node = make<T>(std::forward<Args>(args)...);
-    node->init();
-    return node;
+    try {
+        Ref<T> node = make<T>(std::forward<Args>(args)...);
+        node->init();
+        return node;
+    } catch (const ContentError& error) {
+        rethrowNaming(typeid(T), error);
+    }
 }
 
 /// Builds a window and presents it with a fade. From then on the window stack holds it.

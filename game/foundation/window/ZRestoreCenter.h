@@ -39,6 +39,8 @@ public:
     void pop();
     /// Drops the records without running them.
     void clear() { m_records.clear(); }
+    /// Whether every battle that was handed on has been restored.
+    bool isEmpty() const { return m_records.empty(); }
 
 private:
     std::vector<Ref<ZRestoreData>> m_records;

@@ -20,6 +20,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -250,8 +252,9 @@ void ZFactionDonateWindow::countExp(const ZFcTech& row, const _tFcTechInfo& tech
     }
     // A level was gained: the count runs to the old level's need, then on from 0 in the new one, in the time that each
     // share of the bar takes.
+    // An experience beyond the old need leaves a share outside 0-100; the two stages still take the half second.
     const float rest = 100 - percentOf(from, previous->levelUpExp);
-    const float first = rest + reached == 0 ? 0 : kCount * rest / (rest + reached);
+    const float first = rest + reached == 0 ? 0 : std::clamp(kCount * rest / (rest + reached), 0.0F, kCount);
     const float second = kCount - first;
     m_pTechExp->runAction(
         act::sequence(make<ZLabelChangel>(first, from, previous->levelUpExp, countFormat(previous->levelUpExp)),

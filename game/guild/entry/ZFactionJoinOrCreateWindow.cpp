@@ -92,7 +92,12 @@ ZFactionJoinOrCreateWindow::ZFactionJoinOrCreateWindow() {
     });
     onSuccess(GuildAction::Search, [this](DataView reply) { showList(reply, true); });
     onSuccess(GuildAction::Apply, &ZFactionJoinOrCreateWindow::markApplied);
-    onSuccess(GuildAction::Detail, [](DataView reply) { ZFactionDetailInfo::show(reply); });
+    onSuccess(GuildAction::Detail, [this](DataView reply) {
+        if (takeList(reply)) {
+            resetUI(false);
+        }
+        ZFactionDetailInfo::show(reply);
+    });
     onSuccess(GuildAction::Create, [this] {
         // Only in this window's place: one that the player has left would have the city replaced.
         if (scene() && scene()->getCurrentWindow() == this) {
@@ -120,14 +125,22 @@ void ZFactionJoinOrCreateWindow::requestPage(int page) {
 
 void ZFactionJoinOrCreateWindow::showList(DataView reply, bool isSearch) {
     m_showsSearch = isSearch;
-    const DataView list = reply["ClanList"];
-    if (list) {
-        ZFactionHelper::ParseFcItemArrInfo(isSearch ? m_searchList : m_pageList, list);
-    }
+    takeList(reply);
     resetUI(true);
 }
 
+/// Any answer may bring the guilds of the list in view along.
+bool ZFactionJoinOrCreateWindow::takeList(DataView reply) {
+    const DataView list = reply["ClanList"];
+    if (list) {
+        ZFactionHelper::ParseFcItemArrInfo(m_showsSearch ? m_searchList : m_pageList, list);
+    }
+    return static_cast<bool>(list);
+}
+
 void ZFactionJoinOrCreateWindow::markApplied(DataView reply) {
+    // A list that comes with the answer is taken first, so that the guild just applied to reads as such in it.
+    takeList(reply);
     const int clanId = reply["ClanID"].asInt();
     for (auto* list : {&m_pageList, &m_searchList}) {
         const auto found = std::find_if(list->begin(), list->end(),
@@ -135,9 +148,6 @@ void ZFactionJoinOrCreateWindow::markApplied(DataView reply) {
         if (found != list->end()) {
             found->askStatus = 1;
         }
-    }
-    if (const DataView list = reply["ClanList"]) {
-        ZFactionHelper::ParseFcItemArrInfo(m_showsSearch ? m_searchList : m_pageList, list);
     }
     resetUI(false);
 }

@@ -40,6 +40,7 @@ private:
     void loadCreateForm();
     void showTabNodes();
     void showList(DataView reply, bool isSearch);
+    bool takeList(DataView reply);
     void markApplied(DataView reply);
     void onFactionCrateClick();
 

@@ -23,9 +23,12 @@
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
+#include "game/foundation/window/DropContent.h"
+#include "game/modes/boss/ZMonsterRankWnd.h"
 #include "game/modes/boss/ZMonsterRestore.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/render/ProgressTimer.h"
 #include "platform/text/Label.h"
@@ -80,7 +83,7 @@ ZRichLabelTTF2* addRowLabel(Node& row, int tag, Size size, float fontSize) {
 
 /// As wide as the table, so that its labels start at the left.
 Ref<Node> makeRow(const ZTableView& table, float height) {
-    const Ref<Node> row = make<Node>();
+    Ref<Node> row = make<Node>();
     row->setContentSize({table.getViewSize().width, height});
     return row;
 }
@@ -138,6 +141,7 @@ ZMonsterMainWindow::ZMonsterMainWindow() {
 
 ZMonsterMainWindow::~ZMonsterMainWindow() {
     CrossDelegate::disableIdelTimer(false);
+    dropContent(*this);
 }
 
 void ZMonsterMainWindow::init() {
@@ -350,7 +354,8 @@ void ZMonsterMainWindow::resetRankTable() {
 
 void ZMonsterMainWindow::playAttackAction(int first) {
     const int count = static_cast<int>(m_feed.size());
-    const int animated = static_cast<int>(m_pollSeconds / kFeedSecondsPerAttack + 0.5F);
+    // About one animated attack for each 1.5 seconds between polls, rounded.
+    const int animated = toInt(m_pollSeconds / kFeedSecondsPerAttack + 0.5F);
     for (int index = std::max(count - animated, first); index < count; ++index) {
         const _tAtkInfo& attack = m_feed[static_cast<std::size_t>(index)];
         const Ref<ZPlayerAvatar> avatar = build<ZPlayerAvatar>();
@@ -427,7 +432,7 @@ Ref<Node> ZMonsterMainWindow::rankRow(int index) {
     } else if (index - 1 < std::ssize(m_ranking)) {
         const _tRankInfo& rank = m_ranking[static_cast<std::size_t>(index - 1)];
         const Color color = ZUIHelper::colorLevel(kTopQuality - index);
-        main->setString(fmt::sprintf("%d.%-18s", rank.rank + 1, rank.name));
+        main->setString(fmt::sprintf("%d.%-18s", std::int64_t{rank.rank} + 1, rank.name));
         main->setColor(color);
         second->setString(text("ZBOSS_DMG_INFO", rank.point, shareOfBoss(rank.point)));
         second->setColor(color);
@@ -468,6 +473,7 @@ void ZMonsterMainWindow::onClearCDOK() {
 }
 
 void ZMonsterMainWindow::onAutoBattleClick() {
+    playButtonSound();
     if (m_boss.state != Invading) {
         return;
     }
@@ -477,6 +483,7 @@ void ZMonsterMainWindow::onAutoBattleClick() {
 }
 
 void ZMonsterMainWindow::onBossClick() {
+    playButtonSound();
     if (m_boss.cardId > 0) {
         ZCardDetailInfo::show(m_boss.cardId, kCardDetailLevel, nullptr, true, EDetailBtn::None);
     }
@@ -484,6 +491,9 @@ void ZMonsterMainWindow::onBossClick() {
 
 void ZMonsterMainWindow::onRankClick() {
     playButtonSound();
+    const Ref<ZMonsterRankWnd> ranking = build<ZMonsterRankWnd>();
+    ranking->setMyInfo(&m_myInfo);
+    ranking->presentRootLayer(true);
 }
 
 void ZMonsterMainWindow::onRewardClick() {

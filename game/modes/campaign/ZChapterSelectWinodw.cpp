@@ -2,6 +2,7 @@
 
 #include "Classes/Zolta-Animation/ZtCharaInst.h"
 #include "game/foundation/Openers.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/loading/LoadingActions.h"
 #include "game/foundation/model/ZGameTime.h"
@@ -162,12 +163,13 @@ void ZChapterSelectWinodw::startDueGuide() {
     };
     Node* firstChapter = m_chapters.empty() ? nullptr : m_chapters.front().getButton();
     const std::initializer_list<GuideHook> hooks = {
-        {102, 1, isGuidePassed(101, 4), [=](GuideScript& s) { s.chat(1, 6).click(7, firstChapter).remove(); }},
-        {209, 1, isBetween(4051, 5011), pointAt(1, getBackButton())},
-        {212, 1, isBetween(2041, 3011), pointAt(1, m_pBtnShop)},
-        {212, 10, isGuidePassed(212, 9), pointAt(10, m_pBtnCardGroup)},
-        {213, 1, isBetween(1031, 2011), pointAt(1, m_pBtnCardGroup)},
-        {204, 1, isBetween(3041, 4011), pointAt(1, m_pBtnCardGroup)},
+        {lessons::kFirstChapter, 1, isGuidePassed(lessons::kToFirstBattle, 4),
+         [=](GuideScript& s) { s.chat(1, 6).click(7, firstChapter).remove(); }},
+        {lessons::kHeavenTower, 1, isBetween(4051, 5011), pointAt(1, getBackButton())},
+        {lessons::kShop, 1, isBetween(2041, 3011), pointAt(1, m_pBtnShop)},
+        {lessons::kShop, 10, isGuidePassed(lessons::kShop, 9), pointAt(10, m_pBtnCardGroup)},
+        {lessons::kReplacingACard, 1, isBetween(1031, 2011), pointAt(1, m_pBtnCardGroup)},
+        {lessons::kFirstMagic, 1, isBetween(3041, 4011), pointAt(1, m_pBtnCardGroup)},
     };
     startFirstGuide(this, hooks);
 }

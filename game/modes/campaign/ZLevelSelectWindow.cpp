@@ -5,6 +5,7 @@
 #include "game/battle/playback/ZBattleController.h"
 #include "game/battle/reward/ZBattleReward.h"
 #include "game/foundation/Screens.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/config/ModeTables.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/guide/GuideHooks.h"
@@ -216,11 +217,11 @@ void ZLevelSelectWindow::startDueGuide() {
     const auto toDeck = [this](GuideScript& s) { s.chat(1, 2).click(3, m_pBtnCardGroup).remove(); };
     const auto toCity = [this](GuideScript& s) { s.chat(1, 6).remove().call([this] { dismissAllLayers(true); }); };
     const std::initializer_list<GuideHook> hooks = {
-        {102, 8, isGuidePassed(102, 7), toBattle},
-        {104, 1, isGuidePassed(103, 15) && isBetween(1011, 1021), toDeck},
-        {104, 18, isGuidePassed(104, 17), [](GuideScript& s) { s.chat(18); }},
-        {201, 1, isBetween(1021, 1031), toDeck},
-        {202, 1, isBetween(3031, 3041), toCity},
+        {lessons::kFirstChapter, 8, isGuidePassed(lessons::kFirstChapter, 7), toBattle},
+        {lessons::kFirstDeck, 1, isGuidePassed(lessons::kFirstBattle, 15) && isBetween(1011, 1021), toDeck},
+        {lessons::kFirstDeck, 18, isGuidePassed(lessons::kFirstDeck, 17), [](GuideScript& s) { s.chat(18); }},
+        {lessons::kNewCard, 1, isBetween(1021, 1031), toDeck},
+        {lessons::kToForge, 1, isBetween(3031, 3041), toCity},
     };
     if (!startFirstGuide(this, hooks) && !ZUIHelper::checkBuyActiveGuide(this, m_pBtnAdd)) {
         campaign::startStageStory(this, m_chapter);
@@ -228,6 +229,7 @@ void ZLevelSelectWindow::startDueGuide() {
 }
 
 void ZLevelSelectWindow::onBackClick() {
+    // Going back takes this window off the stack, which may hold its last count.
     const Ref<Object> self = this;
     ZLayerWithConfigButton::onBackClick();
     ZRestoreCenter::getInstance()->pop();

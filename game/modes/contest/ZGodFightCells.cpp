@@ -45,7 +45,7 @@ ZGodFightPlayerCell::ZGodFightPlayerCell() {
 }
 
 void ZGodFightPlayerCell::resetUI() {
-    m_pNoNum->setString(m_place < 0 ? "--" : fmt::format("No.{}", m_place + 1));
+    m_pNoNum->setString(m_place < 0 ? "--" : fmt::format("No.{}", std::int64_t{m_place} + 1));
     showHeadOf(m_pIcon, m_avatar);
     m_pName->setString(m_name);
 }

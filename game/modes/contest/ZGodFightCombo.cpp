@@ -2,6 +2,7 @@
 
 #include "game/foundation/text/ZLocalString.h"
 #include "game/modes/contest/ContestActions.h"
+#include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void ZGodFightCombo::resetUI() {
     const auto next =
         std::find_if(items.begin(), items.end(), [this](const RewardItem& item) { return item.ItemType > m_combo; });
     if (next != items.end()) {
-        m_pNextReward->setString(text("ZGOD_HAS_WIN", m_combo, next->ItemType - m_combo));
+        m_pNextReward->setString(text("ZGOD_HAS_WIN", m_combo, toInt(std::int64_t{next->ItemType} - m_combo)));
     }
     m_pRewardTable->reloadData(false);
 }

@@ -8,6 +8,7 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
+#include "game/foundation/window/DropContent.h"
 #include "game/modes/contest/ContestActions.h"
 #include "platform/text/Label.h"
 
@@ -125,7 +126,7 @@ void ZGodFightRevengeCell::onFightClick() {
 ZGodFightRevengeWindow::ZGodFightRevengeWindow() {
     m_videos.bindTo(*this, "m_pTable");
     m_videos.onMake([] { return ZGodFightRevengeCell::create(); });
-    m_videos.onFill([](ZGodFightRevengeCell& cell, const _Video& video, int) {
+    m_videos.onFill([](ZGodFightRevengeCell& cell, const Video& video, int) {
         cell.setVideoObj(&video);
         cell.resetUI();
     });
@@ -135,13 +136,17 @@ ZGodFightRevengeWindow::ZGodFightRevengeWindow() {
     onSuccess(ContestAction::Revenge, &ZGodFightRevengeWindow::notifyActionMsg);
 }
 
+ZGodFightRevengeWindow::~ZGodFightRevengeWindow() {
+    dropContent(*this);
+}
+
 void ZGodFightRevengeWindow::onPresented() {
     post(BattleAction::ListWeeklyBattles, {{"BattleType", kContestBattles}});
 }
 
 void ZGodFightRevengeWindow::notifyActionMsg(const Reply& reply) {
     if (reply.getCommondID() == BattleAction::ListWeeklyBattles) {
-        m_videos.show(parseEach<_Video>(reply["PlayBackInfo"]));
+        m_videos.show(parseEach<Video>(reply["PlayBackInfo"]));
         return;
     }
     ZBattleController::getInstance()->startBattleWithDelegate(reply.getResult(), false, this);
@@ -152,9 +157,9 @@ void ZGodFightRevengeWindow::notifyActionMsg(const Reply& reply) {
     if (fought < 1) {
         return;
     }
-    std::vector<_Video> videos = m_videos.getItems();
+    std::vector<Video> videos = m_videos.getItems();
     if (const auto found =
-            std::find_if(videos.begin(), videos.end(), [fought](const _Video& video) { return video.pid == fought; });
+            std::find_if(videos.begin(), videos.end(), [fought](const Video& video) { return video.pid == fought; });
         found != videos.end()) {
         videos.erase(found);
         m_videos.show(std::move(videos), false);

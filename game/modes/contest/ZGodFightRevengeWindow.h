@@ -76,9 +76,10 @@ private:
 
 class ZGodFightRevengeWindow : public ZWindow, public ZBattleDelegate {
 public:
-    using _Video = ContestVideo;
+    using Video = ContestVideo;
 
     ZGodFightRevengeWindow();
+    ~ZGodFightRevengeWindow() override;
     void onPresented() override;
 
     void onBattleBegin() override {}
@@ -87,7 +88,7 @@ public:
 private:
     void notifyActionMsg(const Reply& reply);
 
-    CellList<ZGodFightRevengeCell, _Video> m_videos;
+    CellList<ZGodFightRevengeCell, Video> m_videos;
 };
 
 } // namespace game

@@ -13,11 +13,14 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
+#include "game/foundation/window/DropContent.h"
 #include "game/modes/contest/ContestActions.h"
 #include "game/modes/contest/ZGodFightCells.h"
 #include "game/modes/contest/ZGodFightCombo.h"
 #include "game/modes/contest/ZGodFightRevengeWindow.h"
+#include "game/modes/contest/ZGodRankWindow.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
 
 #include <fmt/format.h>
@@ -104,7 +107,9 @@ ZGodFightWindow::ZGodFightWindow() {
     }
 }
 
-ZGodFightWindow::~ZGodFightWindow() = default;
+ZGodFightWindow::~ZGodFightWindow() {
+    dropContent(*this);
+}
 
 void ZGodFightWindow::init() {
     ZLayerWithConfigButton::init();
@@ -188,7 +193,7 @@ void ZGodFightWindow::onResetInfo() {
     m_pScore->setString(std::to_string(m_myInfo.point));
     m_pWScore->setString(ZUIHelper::rank2str(m_myInfo.rank, kNoLimit));
     m_pWin->setString(std::to_string(m_myInfo.win));
-    m_pFightNum->setString(fmt::format("{}/{}", m_myInfo.btMax - m_myInfo.btNum, m_myInfo.btMax));
+    m_pFightNum->setString(fmt::format("{}/{}", std::int64_t{m_myInfo.btMax} - m_myInfo.btNum, m_myInfo.btMax));
 }
 
 void ZGodFightWindow::parseBuff(DataView buff) {
@@ -227,7 +232,7 @@ void ZGodFightWindow::parseBuff(DataView buff) {
     m_pRefreshTimer->runAction(
         ZServerTimer::create(m_buffs.time, "%s", ZTimerType::Clock, [] { post(ContestAction::Info); }));
     onResetInfo();
-    m_pEndNum->setString(fmt::format("{}/{}", m_buffs.max - m_buffs.num, m_buffs.max));
+    m_pEndNum->setString(fmt::format("{}/{}", std::int64_t{m_buffs.max} - m_buffs.num, m_buffs.max));
 }
 
 void ZGodFightWindow::parseHemyList(DataView list) {
@@ -354,8 +359,9 @@ void ZGodFightWindow::onAddFightClick() {
         ZMessageBox::show(text("ZLAD_BUY_NUM_MAX"));
         return;
     }
-    ZMessageBox::show(text("ZLAD_BUY_COST_TIP_2", m_myInfo.buyMax - m_myInfo.buyNum, m_myInfo.gold), {},
-                      ZMessageBox::Buttons::Both, this);
+    ZMessageBox::show(
+        text("ZLAD_BUY_COST_TIP_2", toInt(std::int64_t{m_myInfo.buyMax} - m_myInfo.buyNum), m_myInfo.gold), {},
+        ZMessageBox::Buttons::Both, this);
 }
 
 void ZGodFightWindow::onOK(ZMessageBox*) {
@@ -423,6 +429,7 @@ void ZGodFightWindow::onWinRewardClick() {
 
 void ZGodFightWindow::onRankClick() {
     playButtonSound();
+    present<ZGodRankWindow>();
 }
 
 void ZGodFightWindow::onHelpClick() {

@@ -42,7 +42,7 @@ public:
         int gold = 0;    ///< The price of a re-roll.
         int current = 0; ///< Below 1 while none is chosen.
     };
-    struct _YCInfo {
+    struct YCInfo {
         std::string name;
         int avatar = 0;
         int level = 0;
@@ -53,7 +53,7 @@ public:
         int uid = 0;
         int point = 0;
         int win = 0;
-        _YCInfo info;
+        YCInfo info;
     };
 
     ZGodFightWindow();

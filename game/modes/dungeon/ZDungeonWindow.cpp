@@ -28,6 +28,19 @@ constexpr Size kCellSize{100, 103};
 constexpr Color kChosenTitle{0xDF, 0xFE, 0x00};
 constexpr Color kTitle{0xFF, 0xFF, 0xFF};
 constexpr float kRewardStep = 62;
+/// What a sub-dungeon's button keeps clear on either side of its title.
+constexpr float kSubTitleMargin = 4;
+
+/// Four buttons share the width of the panel: a long title shrinks to its button rather than run over the next.
+void fitTitle(Button& button) {
+    Node* title = button.getTitleLabel();
+    if (!title) {
+        return;
+    }
+    const float room = button.getContentSize().width - 2 * kSubTitleMargin;
+    const float width = title->getContentSize().width;
+    title->setScale(width > room && room > 0 ? room / width : 1);
+}
 
 std::vector<int> idsOf(DataView list) {
     std::vector<int> ids;
@@ -232,6 +245,7 @@ void ZDungeonWindow::resetUI() {
 void ZDungeonWindow::resetSubUI() {
     const std::vector<int>& rows = m_rows.getItems();
     if (m_selectedRow < 0 || m_selectedRow >= std::ssize(rows)) {
+        clearSubUI();
         return;
     }
     const std::vector<_tDungeonInfo>& records = m_dungeons[rows[static_cast<std::size_t>(m_selectedRow)]];
@@ -240,6 +254,7 @@ void ZDungeonWindow::resetSubUI() {
     }
     const _tDungeonInfo* record = selected();
     if (!record) {
+        clearSubUI();
         return;
     }
     setTitle(record->name);
@@ -283,6 +298,22 @@ void ZDungeonWindow::resetSubUI() {
     }
 }
 
+void ZDungeonWindow::clearSubUI() {
+    // What was drawn belongs to a dungeon that the list no longer holds.
+    for (int index = 0; index < kMaxSubDungeons; ++index) {
+        m_pSubLevelBtn[index]->setVisible(false);
+        m_pSubLabel[index]->setString("");
+    }
+    if (Node* progress = m_pSubLabel[3]->getParent()) {
+        progress->setVisible(false);
+    }
+    for (Node* node :
+         std::initializer_list<Node*>{m_pBtnReset, m_pBtnChallenge, m_pBtnToLast, m_pDoubleDrop, m_pPassMark}) {
+        node->setVisible(false);
+    }
+    m_pRewardNode->removeAllChildren();
+}
+
 void ZDungeonWindow::showSubButton(int index, const _tDungeonInfo& record) {
     const std::string difficulty = difficultyName(record.difficulty);
     Button* button = m_pSubLevelBtn[index];
@@ -297,6 +328,7 @@ void ZDungeonWindow::showSubButton(int index, const _tDungeonInfo& record) {
     button->setEnabled(!isChosen);
     button->setTitleColorForState(isChosen ? kChosenTitle : kTitle,
                                   isChosen ? ControlState::Disabled : ControlState::Normal);
+    fitTitle(*button);
 }
 
 void ZDungeonWindow::onCellTouched(int row) {

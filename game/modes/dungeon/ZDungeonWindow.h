@@ -76,6 +76,7 @@ private:
     void notifyUserInfo(DataView userInfo) override;
     void notifyDungeonMsg(const Reply& reply);
     void resetSubUI();
+    void clearSubUI();
     void showSubButton(int index, const _tDungeonInfo& record);
     void onCellTouched(int row);
     const _tDungeonInfo* selected() const;

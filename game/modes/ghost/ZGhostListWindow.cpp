@@ -8,6 +8,7 @@
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/model/ZGameTime.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/window/DropContent.h"
 #include "game/modes/ghost/GhostActions.h"
 #include "game/modes/ghost/ZGhostTaskWindow.h"
 #include "platform/controls/Button.h"
@@ -56,6 +57,10 @@ ZGhostListWindow::ZGhostListWindow() {
     }
     onSuccess(GhostAction::Fight, &ZGhostListWindow::notifyArrsetMsg);
     onSuccess(GhostAction::Arrest, &ZGhostListWindow::notifyArrsetMsg);
+}
+
+ZGhostListWindow::~ZGhostListWindow() {
+    dropContent(*this);
 }
 
 void ZGhostListWindow::init() {

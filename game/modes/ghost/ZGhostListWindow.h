@@ -11,6 +11,7 @@ public:
     using _tGhostInfo = ZGhostMeetWindow::_tGhostInfo;
 
     ZGhostListWindow();
+    ~ZGhostListWindow() override;
     void init() override;
     void onPresented() override;
     void onEnterTransitionDidFinish() override;

@@ -11,6 +11,7 @@
 #include "game/foundation/model/ZGameTime.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
+#include "game/foundation/window/DropContent.h"
 #include "game/modes/ghost/GhostActions.h"
 #include "game/modes/ghost/ZGhostCell.h"
 #include "platform/actions/Actions.h"
@@ -149,7 +150,9 @@ ZGhostMeetWindow::ZGhostMeetWindow() {
     }
 }
 
-ZGhostMeetWindow::~ZGhostMeetWindow() = default;
+ZGhostMeetWindow::~ZGhostMeetWindow() {
+    dropContent(*this);
+}
 
 void ZGhostMeetWindow::init() {
     ZLayerWithConfigButton::init();

@@ -11,6 +11,7 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
+#include "game/foundation/window/DropContent.h"
 #include "game/modes/ghost/GhostActions.h"
 #include "game/modes/ghost/ZGhostMeetWindow.h"
 #include "platform/controls/Button.h"
@@ -124,6 +125,10 @@ ZGhostTaskWindow::ZGhostTaskWindow() {
         onSuccess(action, &ZGhostTaskWindow::notifyTaskMsg);
     }
     m_pResetText->setString("");
+}
+
+ZGhostTaskWindow::~ZGhostTaskWindow() {
+    dropContent(*this);
 }
 
 void ZGhostTaskWindow::onPresented() {

@@ -62,6 +62,7 @@ public:
     using _tGhostTask = GhostTask;
 
     ZGhostTaskWindow();
+    ~ZGhostTaskWindow() override;
     void onPresented() override;
     void onEnterTransitionDidFinish() override;
 

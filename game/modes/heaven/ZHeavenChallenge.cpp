@@ -147,14 +147,25 @@ void ZHeavenChallenge::willMoveToWindow(Node* window) {
 }
 
 void ZHeavenChallenge::onBackClick() {
+    leave();
+    const Ref<Object> self = this;
+    ZLayerWithConfigButton::onBackClick();
+    ZRestoreCenter::getInstance()->pop();
+}
+
+void ZHeavenChallenge::onCloseClick() {
+    leave();
+    ZLayerWithConfigButton::onCloseClick();
+}
+
+void ZHeavenChallenge::leave() {
     unscheduleUpdate();
+    // Neither a battle under the sky nor a keeper's box comes after the window has gone.
+    stopAllActions();
     // A step that is left half done must not keep the boxes held.
     if (m_busy) {
         ZMessageBox::setFree(true);
     }
-    const Ref<Object> self = this;
-    ZLayerWithConfigButton::onBackClick();
-    ZRestoreCenter::getInstance()->pop();
 }
 
 void ZHeavenChallenge::notifyUserInfo(DataView userInfo) {
@@ -192,6 +203,8 @@ void ZHeavenChallenge::onNextSpeedClick() {
         return;
     }
     m_busy = true;
+    // The reply already says where the climb stands after the step: whether it is the floor's last is known now.
+    m_isLastStep = tower->speed == tower->maxSpeed - 1;
     ZMessageBox::setFree(false);
     setMsgTitle(text("ZHVN_CUR_SPEED_TIP", tower->curLayer, tower->speed + 1, tower->maxSpeed));
     post(ZHeavenRequest::create(ZHeavenType::Try, {{"HeavenID", tower->id}}));
@@ -217,7 +230,11 @@ void ZHeavenChallenge::notifyHeavenNextSpeed(const Reply& reply) {
         return;
     }
     if (type < kBattleType) {
+        // A gift without its contents is an empty one: its box still ends the step.
         m_pendingReward = reply["Reward"].asDictionary();
+        if (!m_pendingReward) {
+            m_pendingReward = make<Dictionary>();
+        }
         m_npcType = type;
         m_walking = true;
         return;
@@ -294,19 +311,23 @@ void ZHeavenChallenge::walk(float dt) {
 
 void ZHeavenChallenge::startPendingBattle() {
     const Ref<Dictionary> battle = std::exchange(m_pendingBattle, nullptr);
-    ZRestoreCenter::getInstance()->push(ZHeavenRestore2::create(this));
-    const ZUserMap::ZTower* tower = towerOf(m_tower);
-    if (tower && tower->speed == tower->maxSpeed - 1) {
-        // The floor's last step: its boss, under the sky.
+    if (m_isLastStep) {
+        // The floor's last step: its boss, under the sky. The record goes on the stack with the battle, so that
+        // the back button, which pops the stack, finds none while the sky is still shown.
         ZtCharaInst* sky = ZUIHelper::playUIEffect("ui_sky", getLayoutRoot(), false);
         const Ref<Node> effect = sky;
-        runAction(act::after(kSkySeconds, [effect, battle] {
+        Weak<ZHeavenChallenge> self = this;
+        runAction(act::after(kSkySeconds, [self, effect, battle] {
             if (effect) {
                 effect->removeFromParent();
             }
-            ZBattleController::getInstance()->startBattle(battle.get(), true);
+            if (self) {
+                ZRestoreCenter::getInstance()->push(ZHeavenRestore2::create(self.get()));
+                ZBattleController::getInstance()->startBattle(battle.get(), true);
+            }
         }));
     } else {
+        ZRestoreCenter::getInstance()->push(ZHeavenRestore2::create(this));
         ZBattleController::getInstance()->startBattle(battle.get(), false);
     }
 }

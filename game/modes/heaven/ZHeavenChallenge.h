@@ -28,6 +28,7 @@ public:
     void update(float dt) override;
     void willMoveToWindow(Node* window) override;
     void onBackClick() override;
+    void onCloseClick() override;
 
     void setTowerIndex(int tower);
     int getTowerIndex() const { return m_tower; }
@@ -51,6 +52,8 @@ private:
     void notifyGhostMeet(Object* ghost);
     /// The step is over, whichever way: the next tap works and held boxes may show.
     void endStep();
+    /// Stops the walk; a step under way lets the boxes through.
+    void leave();
     void showFunds();
     void walk(float dt);
     void startPendingBattle();
@@ -82,6 +85,8 @@ private:
     int m_tower = 0;
     int m_displayedFloor = 0;
     bool m_busy = false;
+    /// The step under way is the floor's last, which its boss guards.
+    bool m_isLastStep = false;
     bool m_walking = false;
     bool m_approaching = false;
     float m_walkTime = 0;

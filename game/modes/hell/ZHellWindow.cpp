@@ -11,6 +11,7 @@
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/modes/hell/HellActions.h"
+#include "game/modes/hell/ZHellRank.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/Button.h"
 #include "platform/render/Sprite.h"
@@ -27,7 +28,8 @@ const screens::Opens<ZHellWindow> kOpens(screens::Screen::HellTower);
 constexpr float kSlide = 320;
 constexpr float kSlideSeconds = 0.15F;
 constexpr float kRowHeight = 104;
-constexpr int kFastPassTag = 0;
+/// The go button's tag; the fast pass has another.
+constexpr int kGoTag = 0;
 /// Every fifth layer has a prize, which its button shows.
 constexpr int kPrizeEvery = 5;
 constexpr Color kNextLayerTitle{0, 0, 0};
@@ -137,7 +139,8 @@ void ZHellWindow::notifyUserInfo(DataView userInfo) {
 
 void ZHellWindow::resetUI() {
     m_pMaxLayer->setString(fmt::format("{}", m_info.curMax));
-    m_pBtnGo->setEnabled(true);
+    // While the guardian is in view, another go would slide both views out of the window.
+    m_pBtnGo->setEnabled(!m_guardianShown);
     if (m_info.life < m_info.maxLife) {
         m_pCurrLayer->setVisible(m_info.curNum > 0);
         m_pCurrLayer->setString(text("ZHELL_CUR_LAYER", m_info.curNum));
@@ -176,7 +179,10 @@ void ZHellWindow::showLayerButton(int index) {
     }
     if (layer % kPrizeEvery == 0) {
         button->setBackgroundSpriteFrameForState(frameNamed("ly_point_c.png"), ControlState::Disabled);
-        button->setTitleFrameForState(frameNamed("ly_icon.png"), ControlState::Disabled);
+        if (auto* title = dynamic_cast<Label*>(button->getTitleLabelForState(ControlState::Disabled))) {
+            // Shown until the title changes, so a button that moves on to a plain layer shows its number again.
+            showFrame(*title, "ly_icon.png");
+        }
     } else if (layer == m_info.curNum + 1) {
         button->setBackgroundSpriteFrameForState(frameNamed("ly_point_b.png"), ControlState::Disabled);
         button->setTitleColorForState(kNextLayerTitle, ControlState::Disabled);
@@ -201,7 +207,7 @@ void ZHellWindow::slideGuardian(float by) {
 }
 
 void ZHellWindow::onGoChallengeClick(Node* sender) {
-    if (sender && sender->getTag() != kFastPassTag) {
+    if (sender && sender->getTag() != kGoTag) {
         ZMessageBox::confirm(this, text("ZHELL_DIRECT_WAY_COST", m_info.directGold), text("ZHELL_TITLE2"),
                              [] { post(HellAction::FastPass); });
         return;
@@ -213,12 +219,16 @@ void ZHellWindow::onGoChallengeClick(Node* sender) {
     }
     slideGuardian(kSlide);
     m_pHellNode->setVisible(true);
+    m_guardianShown = true;
     m_pBtnGo->setEnabled(false);
 }
 
 void ZHellWindow::onRankClick() {
     playButtonSound();
-    // The ranking comes with the ladder's rows.
+    // The record is handed over before the window asks for its band.
+    const auto rank = build<ZHellRank>();
+    rank->setHellInfo(&m_info);
+    autorelease(rank)->presentRootLayer(true);
 }
 
 void ZHellWindow::onHellHelpClick() {
@@ -238,6 +248,7 @@ void ZHellWindow::onHellFinished() {
         text("ZHELL_OVER"));
     m_pMainNode->runAction(act::moveBy(kSlideSeconds, {0, -kSlide}));
     m_pHellNode->runAction(act::sequence(act::moveBy(kSlideSeconds, {0, -kSlide}), act::hide()));
+    m_guardianShown = false;
     m_pBtnGo->setEnabled(true);
 }
 

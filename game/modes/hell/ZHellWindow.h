@@ -82,6 +82,8 @@ private:
 
     _tHellInfo m_info;
     int m_layerAtChallenge = 0;
+    /// The guardian's view has slid in over the overview.
+    bool m_guardianShown = false;
 };
 
 /// Brings the tower back after a layer's battle: the prize of the layer, and after a defeat what is left.

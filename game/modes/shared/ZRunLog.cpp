@@ -27,23 +27,27 @@ ZRunLog::Row::Row() {
     setContentSize(kRowSize);
 }
 
-void ZRunLog::Row::show(const Entry& entry) {
+void ZRunLog::Row::show(const Entry& entry, float width) {
     m_label->setString(entry.text);
     m_label->setColor(entry.headline ? kHeadline : kLine);
+    // The table centres a row in its slot: one as wide as the log starts at its left edge.
+    setContentSize({width, kRowSize.height});
 }
 
 void ZRunLog::bindTo(LayoutOwner& owner, std::string_view name) {
     m_rows.bindTo(owner, name);
-    m_rows.onFill([](Row& row, const Entry& entry, int) { row.show(entry); });
+    m_rows.onFill([this](Row& row, const Entry& entry, int) {
+        const ZTableView* table = m_rows.getTable();
+        row.show(entry, table ? table->getViewSize().width : kRowSize.width);
+    });
 }
 
 void ZRunLog::push(std::string text, bool headline) {
     std::vector<Entry> entries = m_rows.getItems();
     entries.push_back({std::move(text), headline});
     const std::size_t count = entries.size();
-    // A line starts at the log's left edge, however wide the log is.
     if (const ZTableView* table = m_rows.getTable()) {
-        m_rows.setCellSize({std::max(table->getViewSize().width, kRowSize.width), kRowSize.height});
+        m_rows.setCellSize({table->getViewSize().width, kRowSize.height});
     }
     m_rows.show(std::move(entries), false);
     if (count >= kLinesInView) {

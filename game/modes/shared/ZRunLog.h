@@ -22,7 +22,7 @@ public:
     class Row : public ZTableViewCell {
     public:
         Row();
-        void show(const Entry& entry);
+        void show(const Entry& entry, float width);
 
     private:
         Label* m_label = nullptr;

@@ -67,11 +67,12 @@ void ZTempleCollect::initWithGainInfo(DataView gains) {
     std::map<int, int> countedByStars;
     std::vector<DataView> kept;
     for (const DataView magic : gains["Magic"]) {
+        // A magic without stars is not in the tables, and has no line to go to.
         const int stars = ZMagic::magics[magic["ID"].asInt()][0].stars;
-        if (stars <= kCountedStars) {
-            countedByStars[stars] += magic["Num"].asInt();
-        } else {
+        if (stars > kCountedStars) {
             kept.push_back(magic);
+        } else if (stars > 0) {
+            countedByStars[stars] += magic["Num"].asInt();
         }
     }
     Lines collected(m_pCollectItem);

@@ -43,7 +43,7 @@ ZTempleRewardCell::ZTempleRewardCell() {
     bind("m_pIcon", m_pIcon);
     bind("m_pName", m_pName);
     on("onRewardClick", &ZTempleRewardCell::onRewardClick);
-    load("TempleReward.ccbi", {"ui/temple960.plist"});
+    load("TempleReward.ccbi", {kSheet});
     m_propScale = m_pIcon->getScaleX();
     m_pName->setPositionY(m_pName->getPosition().y - kNameDrop);
 }
@@ -66,11 +66,14 @@ void ZTempleRewardCell::resetUI() {
     if (!isFilled) {
         return;
     }
-    if (m_type == kItem || m_type == kOtherItem) {
+    // A kind the board does not know shows as what its id is, so that nothing of the slot's last reward stays.
+    const bool isItem = m_type == kItem || m_type == kOtherItem;
+    const bool isMagic = m_type == kMagic || (!isItem && m_keyId > kLastPropId);
+    if (!isMagic) {
         showFrame(*m_pIcon, ZProp::props[m_keyId].icon);
         m_pIcon->setScale(m_propScale);
         m_pName->setString(ZProp::props[m_keyId].name);
-    } else if (m_type == kMagic) {
+    } else {
         m_pIcon->setScale(kMagicScale);
         ZUIHelper::adjustScale(m_pIcon, 2);
         m_pIcon->setTexture(ZUserBag::textureWithName(ZUserMagic::getIconSmall(m_keyId)));

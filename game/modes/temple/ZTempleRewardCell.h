@@ -13,7 +13,10 @@ class ZRichSprite;
 
 class ZTempleRewardCell : public ZTableViewCell {
 public:
-    /// The types of reward that the board shows with a picture.
+    /// The temple's sheet, which its cells need too.
+    static constexpr std::string_view kSheet = "ui/temple960.plist";
+
+    /// The types of reward; the board shows any other as an item or a magic, by its id.
     static constexpr int kItem = 2;
     static constexpr int kOtherItem = 3;
     static constexpr int kMagic = 1004;

@@ -27,7 +27,6 @@ namespace {
 const Registered<ZTempleWindow> kRegistered;
 const screens::Opens<ZTempleWindow> kOpens(screens::Screen::Temple);
 
-constexpr std::string_view kSheet = "ui/temple960.plist";
 constexpr std::string_view kStation = "sd_stagebg_a.png";
 constexpr std::string_view kCurrentStation = "sd_stagebg_b.png";
 constexpr int kTryButton = -1;
@@ -77,7 +76,7 @@ ZTempleWindow::ZTempleWindow() {
     on("onOneKeyClick", &ZTempleWindow::onOneKeyClick);
     on("onCollectClick", &ZTempleWindow::onCollectClick);
     on("onShopClick", &ZTempleWindow::onShopClick);
-    load("Temple.ccbi", {kSheet});
+    load("Temple.ccbi", {ZTempleRewardCell::kSheet});
     m_pRewardTable->setZDataSource(this);
     m_pRewardTable->setZDelegate(this);
     for (Ref<ZTempleRewardCell>& reward : m_rewards) {
@@ -183,10 +182,10 @@ void ZTempleWindow::tableCellTouched(ZTableView*, Node* cell) {
 }
 
 void ZTempleWindow::onTryClick(int tag) {
+    playButtonSound();
     if (m_filled >= kSlots || m_isTrying) {
         return;
     }
-    playButtonSound();
     if (tag == kTryButton || tag == m_curNpc) {
         m_isTrying = true;
         post(ZTempleRequest::create(TempleAction::Try, {{"CurNPC", m_curNpc}}));
@@ -197,10 +196,10 @@ void ZTempleWindow::onTryClick(int tag) {
 }
 
 void ZTempleWindow::onOneKeyClick() {
+    playButtonSound();
     if (m_filled >= kSlots || m_isTrying) {
         return;
     }
-    playButtonSound();
     m_isTrying = true;
     post(ZTempleRequest::create(TempleAction::OneKey));
 }
@@ -391,7 +390,6 @@ void ZTempleWindow::showRewardString(int npc, int itemId) {
     if (keeper == 0) {
         // The first keeper stands at the edge, so its text starts there instead of centring.
         label->setAnchor({0, 0});
-        place.x = box.origin.x;
     }
     // A long text stays on the screen, however near the edge its keeper stands.
     Point local = getLayoutRoot()->toLocal(place);

@@ -101,6 +101,10 @@ void ZActiveTurn::init() {
     }
     if (m_pCardInfoExt) {
         m_pCardInfoExt->removeFromParent(false);
+        // The winner is drawn as large as the cards that were turned.
+        if (Node* face = m_pCardInfoExt->childByTag(kFaceTag)) {
+            ZUIHelper::adjustScale(face->childByTag<ZRichSprite>(kIconTag), 2);
+        }
     }
     for (Label* label : {m_pFreeTimes, m_pLuckCount, m_pResetTimer}) {
         label->setString("");

@@ -3,6 +3,7 @@
 #include "game/common/exchange/ExchangeActions.h"
 #include "game/common/exchange/ZExchange.h"
 #include "game/foundation/Openers.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/guide/GuideHooks.h"
@@ -19,7 +20,7 @@ const screens::Provider kOpens(screens::openTempleExchange, [] { present<ZExchan
 /// The stones that the three labels count.
 constexpr std::array kStones = {21, 22, 23};
 /// The temple's guide goes on here.
-constexpr int kTempleGuide = 208;
+constexpr int kTempleGuide = lessons::kTemple;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "game/common/shop/Purchase.h"
 #include "game/common/shop/ShopCommonWindow.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/dialogs/ZSinaShareBox.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/model/UserInfoReader.h"
@@ -66,7 +67,7 @@ void ZCardReward1Wnd::notifyBuyPackage(const Reply& reply) {
 void ZCardReward1Wnd::onAnimationEnd() {
     m_opening.stop();
     const auto goBack = [this](GuideScript& s) { s.chat(5).click(6, getBackButton()).remove(); };
-    game::startGuide(this, {212, 5, isGuidePassed(212, 4), goBack});
+    game::startGuide(this, {lessons::kShop, 5, isGuidePassed(lessons::kShop, 4), goBack});
     resetUI();
     ZSinaShareBox::onSendSinaShareCards(m_cardId, 0, 0, 0);
 }

@@ -2,6 +2,7 @@
 
 #include "game/common/shop/ZCardReward10Wnd.h"
 #include "game/foundation/Openers.h"
+#include "game/foundation/config/Lessons.h"
 #include "game/foundation/config/Table.h"
 #include "game/foundation/guide/GuideHooks.h"
 #include "game/foundation/net/TypedRequests.h"
@@ -134,7 +135,8 @@ void ZShopMain::startDueGuide() {
     const auto showOthers = [=](GuideScript& s) {
         s.chat(7, 9).tip(7, second->getBackground()).tip(8, third->getBackground());
     };
-    startFirstGuide(this, {{212, 3, isGuidePassed(212, 2), buyOne}, {212, 7, isGuidePassed(212, 6), showOthers}});
+    startFirstGuide(this, {{lessons::kShop, 3, isGuidePassed(lessons::kShop, 2), buyOne},
+                           {lessons::kShop, 7, isGuidePassed(lessons::kShop, 6), showOthers}});
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "Classes/layers/ZMaskLayer.h"
 #include "Classes/layers/ZUILayer.h"
 #include "platform/actions/Actions.h"
+#include "platform/core/ContentError.h"
 #include "platform/text/Label.h"
 #include "tests/support/Finger.h"
 #include "tests/support/FrameworkFixture.h"
@@ -196,7 +197,7 @@ TEST_F(Stack, ALayoutIsPlacedLocalisedAndWiredToTheBackButton) {
 
     EXPECT_EQ(window->readNodeGraphFromFile("Shop.ccbi", true)->getPosition(), engine::Point{});
     EXPECT_EQ(window->getContentSize(), (engine::Size{400, 300}));
-    EXPECT_FALSE(window->readNodeGraphFromFile("Missing.ccbi", true) || window->getLayoutRoot());
+    EXPECT_THROW(window->readNodeGraphFromFile("Missing.ccbi", true), engine::ContentError);
 }
 
 TEST_F(Stack, PrioritiesWrapIntoTheRangeAroundTheBase) {

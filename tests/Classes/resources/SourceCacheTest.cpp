@@ -105,6 +105,32 @@ TEST_F(SourceCacheTest, ReadsEveryBinaryFormatInPreferenceToTheXml) {
     EXPECT_EQ(m_log.count("(parseBinary)plist format is not supported."), 2);
 }
 
+TEST_F(SourceCacheTest, AFrameBeyondAnyTextureIsLeftEmptyWithAMistake) {
+    struct Case {
+        std::size_t field; ///< Of x, y, width, height, offset x and y, original width and height.
+        float value;
+        bool isKept;
+    };
+    for (const auto [field, value, isKept] : {Case{6, 3e38F, false},
+                                              {3, std::numeric_limits<float>::infinity(), false},
+                                              {4, -16385, false},
+                                              {0, 16384, true}}) {
+        std::string sheet = binarySheet(1);
+        put<float>(sheet, 68 + field * sizeof(float), {value});
+        const test::LogCapture log;
+        reload("ui/a.plistb", sheet);
+        const FrameGeometry geometry = m_cache.spriteFrameWithName("f0.png")->getGeometry();
+        EXPECT_EQ(geometry == FrameGeometry{}, !isKept) << field;
+        EXPECT_EQ(log.lines(Severity::Mistake).size(), isKept ? 0 : 1) << field;
+    }
+    std::filesystem::remove(FileUtils::getPackagePath() + "ui/a.plistb");
+    reload("ui/a.plist",
+           xmlSheet(
+               2, xmlFrame("x.png", {{"frame", "{{0,0},{50,40}}"}, {"sourceSize", "{3e38,80}"}, {"rotated", "true"}})));
+    ASSERT_TRUE(m_cache.findSpriteFrame("x.png"));
+    EXPECT_EQ(m_cache.findSpriteFrame("x.png")->getGeometry(), FrameGeometry{});
+}
+
 TEST_F(SourceCacheTest, ReadsEveryXmlFormatAndLeavesKnownFramesAlone) {
     const std::string frame = xmlFrame("x.png", {{"x", "2"},
                                                  {"y", "4"},

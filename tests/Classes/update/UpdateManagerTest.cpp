@@ -1,4 +1,5 @@
 #include "Classes/update/CheckUrl.h"
+#include "Classes/update/HTTPDownload.h"
 #include "Classes/update/Installer.h"
 #include "Classes/update/UpdateHelpers.h"
 #include "Classes/update/UpdateManagerImp.h"
@@ -14,6 +15,8 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <random>
+#include <set>
 #include <sys/resource.h>
 
 namespace zolta {
@@ -177,6 +180,108 @@ TEST_F(UpdateManagerThread, AListThatCannotBeSavedStillServesThisRun) {
     fs::create_directory(Helper_getPathForName("local_filelist.hum"));
     EXPECT_EQ(update({"1.1.0", {{"/a", {{"a", "A"}}}}}), kDone);
     EXPECT_EQ(contentOf("a"), "A");
+}
+
+// Each kill comes from a child process. The sanitizers do not let a process that runs threads fork one, so every
+// server and manager of the parent is gone before each fork.
+TEST(UpdateRestartThread, WhatKilledChecksLeftIsRemovedAtTheNextStartAndNothingElse) {
+    const test::TempRoots roots;
+    const Bundle bundle;
+    const auto disk = [] { return test::contentsOf(engine::FileUtils::getWritablePath() + ".."); };
+    const UpdateServer::Release installed{"1.1.0", {{"/a", {{"used", "old"}}}}};
+    std::string used;
+    {
+        UpdateServer server;
+        UpdateManagerImp manager;
+        ASSERT_EQ(update(manager, server, installed), kDone);
+        used = manager.pathForName("used");
+    }
+    const std::string root = Helper_getPathForName("");
+    for (const char* foreign : {"12-notes", "local_filelist.hum.bak", "EK/part-1-2"}) {
+        engine::writeFileAtomically(root + foreign, "kept");
+    }
+    const test::FolderContents before = disk();
+
+    std::string big(2U << 20, '\0');
+    std::generate(big.begin(), big.end(), std::mt19937(7));
+    const auto archives = [&] {
+        std::set<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(root)) {
+            // The start removes the archive of the kill before while this looks.
+            std::error_code gone;
+            if (entry.path().extension() == ".zip" && entry.file_size(gone) > (1U << 19) && !gone) {
+                found.insert(entry.path());
+            }
+        }
+        return found;
+    };
+    const auto downloadAndDie = [&] {
+        engine::setLogSink([](engine::Severity, std::string_view) {});
+        // The archive of this run, not the one that the kill before left.
+        const std::set<fs::path> earlier = archives();
+        const auto isDownloading = [&] {
+            return std::ranges::any_of(archives(), [&](const fs::path& path) { return !earlier.contains(path); });
+        };
+        UpdateServer server;
+        server.publish({"1.2.0", {{"/big.zip", {{"big", big}}}}});
+        server.setDelivery("/big.zip", Delivery::Held);
+        UpdateManagerImp doomed;
+        start(doomed, server.checkUrl());
+        if (test::eventually(isDownloading)) {
+            ::kill(::getpid(), SIGKILL);
+        }
+    };
+    for (int kill = 0; kill < 3; ++kill) {
+        ASSERT_EXIT(downloadAndDie(), testing::KilledBySignal(SIGKILL), "");
+    }
+    // Each start removes the partial archive of the kill before; a kill between staging and committing leaves this.
+    engine::writeFileAtomically(fs::path(used).replace_filename(".part-999-1"), "staged");
+    ASSERT_EQ(disk().size(), before.size() + 2) << "the last partial archive and the staged file";
+
+    UpdateServer server;
+    UpdateManagerImp restarted;
+    EXPECT_EQ(update(restarted, server, installed), kDone);
+    EXPECT_EQ(disk(), before);
+}
+
+TEST_F(UpdateManagerThread, RefusesAListBeyondItsBoundsAndKeepsTheOneItHas) {
+    UpdateServer::Release release{"1.1.0", {{"/a", {{"a", "A"}}}, {"/b", {{"b", "B"}}}}};
+    ASSERT_EQ(update(release), kDone);
+    release.version = "1.2.0";
+    release.packages[1].files[0].content = "C";
+    m_server.publish(release);
+    const TemporaryFile list(HTTPDownload::sync_downloadFromUrl(m_server.checkUrl()));
+    const auto listBytes = static_cast<int>(fs::file_size(list.getPath()));
+    const test::FolderContents before = disk();
+
+    auto& settings = engine::Configuration::getInstance();
+    // Two files and their two addresses.
+    const std::tuple<int, int, UM_ERROR> cases[] = {
+        {listBytes - 1, 4, UM_ERROR::BadList},
+        {listBytes, 3, UM_ERROR::BadList},
+        {listBytes, 4, UM_ERROR::None},
+    };
+    for (const auto& [bytes, entries, error] : cases) {
+        settings.set("update.maxListBytes", std::to_string(bytes));
+        settings.set("update.maxListEntries", std::to_string(entries));
+        EXPECT_EQ(update(release).second, error) << bytes << " bytes, " << entries << " entries";
+        if (error != UM_ERROR::None) {
+            EXPECT_EQ(disk(), before);
+            EXPECT_EQ(m_manager.currentVersion(), "1.1.0");
+        }
+    }
+    EXPECT_EQ(contentOf("b"), "C");
+
+    // A local list beyond the bounds, as an older build may have saved, is refused at the start.
+    const auto localBytes = static_cast<int>(fs::file_size(Helper_getPathForName("local_filelist.hum")));
+    for (const auto& [bytes, entries, isKept] :
+         {std::tuple{localBytes, 2, true}, {localBytes - 1, 2, false}, {localBytes, 1, false}}) {
+        settings.set("update.maxListBytes", std::to_string(bytes));
+        settings.set("update.maxListEntries", std::to_string(entries));
+        const UpdateManagerImp restarted;
+        EXPECT_EQ(zolta::contentOf(restarted, "b"), isKept ? "C" : "(none)") << bytes << " bytes, " << entries;
+    }
+    settings.clear();
 }
 
 TEST(CheckUrl, ScramblesAndEncodesTheQueryIfItFits) {

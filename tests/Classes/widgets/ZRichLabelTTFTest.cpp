@@ -47,6 +47,21 @@ TEST(ZRichLabelTTF, KeepsItsCornerOnAPixelWithoutDrifting) {
     }
 }
 
+TEST(ZRichLabelTTF, IsMeasuredOnceForATextFontAndSizeSetInARow) {
+    constexpr Point kRequested{20.3F, 30.1F};
+    test::Stage stage({100, 100}, 2);
+    ZRichLabelTTF* label = stage.add(make<ZRichLabelTTF>("Gold", "", 13), kRequested);
+    label->setPosition(kRequested);
+    const std::uint64_t before = Label::getMeasurementCount();
+    label->setString("Gold and coins");
+    label->setFontName("Arial-BoldMT");
+    label->setFontSize(14.2F);
+    label->setPosition(kRequested);
+    EXPECT_TRUE(isOnPixel(*label, 2));
+    EXPECT_LE((label->getPosition() - kRequested).length(), 0.71F / 2);
+    EXPECT_EQ(Label::getMeasurementCount(), before + 1);
+}
+
 TEST(ZRichLabelTTF, ArrivesWhenItIsMovedByLessThanAPixelAFrame) {
     test::Stage stage({100, 100});
     ZRichLabelTTF* label = stage.add(make<ZRichLabelTTF>("+12", "", 12), {50, 10});

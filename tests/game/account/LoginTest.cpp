@@ -1,9 +1,13 @@
+#include "Classes/update/UpdateManagerImp.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "platform/files/Configuration.h"
+#include "platform/files/FileSystem.h"
 #include "platform/files/FileUtils.h"
 #include "platform/text/Label.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Paths.h"
 #include "tests/support/UpdateServer.h"
 #include "tests/support/play/Session.h"
 
@@ -69,6 +73,42 @@ TEST_F(Login, StaleResourcesAreDownloadedAfterARetryAndThePlayerLogsInAgain) {
             include common/login.steps
             expect sent 301 {"ClientVersion": "1.9.0"})");
     EXPECT_EQ(FileUtils::getInstance().readText("config/news.txt"), "fresh");
+}
+
+TEST_F(Login, ALayoutThatAnUpdateDamagedLetsTheTitleComeUpAndTheNextUpdateReplacesIt) {
+    test::UpdateServer server;
+    const test::TempDir data;
+    const std::string title =
+        engine::readFileText(test::contentDir() / "layout/iphone/LoginMainWindowTL_iphone.ccbi").value();
+    {
+        // What an earlier run installed.
+        FileUtils::setRoots(test::contentDir().string(), data.path().string());
+        server.publish({"1.8.0", {{"/title", {{"LoginMainWindowTL.ccbi", title.substr(0, title.size() / 2)}}}}});
+        zolta::UpdateManagerImp earlier;
+        ASSERT_TRUE(earlier.checkVersion(server.checkUrl(), 1, 110, 0, 0));
+        ASSERT_TRUE(test::eventually([&] { return earlier.state() == zolta::UM_STATE::Done; }));
+    }
+    server.publish({"1.9.0", {{"/title", {{"LoginMainWindowTL.ccbi", title}}}}});
+    Configuration::getInstance().set("update.url", server.checkUrl());
+    play(fmt::format(R"(flags --data-dir {}
+            allow-mistake "LoginMainWindowTL"
+            reply 301 {{"ACTION_COM": 10007}}
+            until ZLoginMainWindow
+            expect logged "own copy of the layout LoginMainWindowTL.ccbi"
+            tap m_pLine
+            tap onOkClick
+            until ZMessageBox
+            tap onOkClick
+            until contains m_pLabelMessage "up to date"
+            expect sent 301 {{"ClientVersion": "1.8.0"}})",
+                     data.path().string()));
+    const test::LogCapture log;
+    play(R"(tap onOkClick
+            include common/login.steps
+            expect sent 301 {"ClientVersion": "1.9.0"})");
+    EXPECT_THAT(log.lines(engine::Severity::Mistake), testing::IsEmpty());
+    EXPECT_EQ(engine::readFileText(zolta::UpdateManager::sharedInstance()->pathForName("LoginMainWindowTL.ccbi")),
+              title);
 }
 
 } // namespace

@@ -86,6 +86,17 @@ TEST_F(DonateWindow, ADonationCountsUpFliesItsGainsAndRedraws) {
             wait 0.7
             expect text m_pTechExp 0/6000)");
     EXPECT_FLOAT_EQ(bar(), 0);
+
+    // More experience than the old level needed: the count still ends within its half second.
+    play(R"(reply 2914 {"$include": "2914", "ClanTech": [{"ID": 101, "Exp": 500, "Lv": 4}]}
+            reply 2935 {"$include": "2914", "ClanTech": [{"ID": 101, "Exp": 4500, "Lv": 3}]}
+            push 301 {"UserInfo": {"CLC": 1}}
+            expect sent 2935
+            tap m_pDonateTable[0]/m_pDonateBtn#0
+            expect sent 2914
+            wait 0.7
+            expect text m_pTechExp 500/5000)");
+    EXPECT_FLOAT_EQ(bar(), 10);
 }
 
 TEST_F(DonateWindow, KeepsToItsTechnologyAndItsRowsWhenARefillReordersThem) {

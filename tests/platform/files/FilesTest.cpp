@@ -1,11 +1,15 @@
 #include "platform/files/ByteReader.h"
 #include "platform/files/ByteWriter.h"
 #include "platform/files/Configuration.h"
+#include "platform/files/FileUtils.h"
 #include "platform/files/TextValues.h"
 #include "platform/files/UserDefaults.h"
+#include "platform/scene/Scheduler.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempRoots.h"
 
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <thread>
 
@@ -61,13 +65,41 @@ TEST(UserDefaults, KeepsAnyBytesAcrossRunsOnceFlushed) {
     const std::string odd = "a=b\n%41\0ไทย\xff%"s;
     UserDefaults::getInstance().setString(odd, odd);
     UserDefaults::getInstance().setString("empty", "");
-    EXPECT_TRUE(UserDefaults::getInstance().flush());
+    EXPECT_TRUE(UserDefaults::getInstance().flushNow());
     UserDefaults::getInstance().setString("unflushed", "1");
     UserDefaults::purgeInstance();
 
     EXPECT_EQ(UserDefaults::getInstance().getString(odd), odd);
     EXPECT_EQ(UserDefaults::getInstance().getString("empty", "fallback"), "");
     EXPECT_EQ(UserDefaults::getInstance().getString("unflushed", "fallback"), "fallback");
+}
+
+TEST(UserDefaults, TheSharedStoreWritesAtTheEndOfTheFrameOrAtOnceWhenItMust) {
+    const test::TempRoots roots;
+    UserDefaults::purgeInstance();
+    const std::string path = FileUtils::getWritablePath().append("user-defaults.txt");
+    const auto written = [&] { return UserDefaults(path).getString("music", "none"); };
+    for (const char* value : {"1", "2", "3"}) {
+        UserDefaults::getInstance().setString("music", value);
+        EXPECT_TRUE(UserDefaults::getInstance().flush());
+    }
+    EXPECT_EQ(written(), "none");
+    scheduler().tick(0);
+    EXPECT_EQ(written(), "3");
+    std::filesystem::remove(path);
+    scheduler().tick(0);
+    EXPECT_EQ(written(), "none") << "written again without being asked";
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"going to the background", [] { UserDefaults::flushInstance(); }},
+        {"the end of the process", [] { UserDefaults::purgeInstance(); }},
+    };
+    for (const auto& [way, now] : ways) {
+        UserDefaults::getInstance().setString("music", way);
+        UserDefaults::getInstance().flush();
+        now();
+        EXPECT_EQ(written(), way);
+    }
 }
 
 TEST(UserDefaults, SurvivesDamageAndRetriesAFailedWriteWithoutLitter) {

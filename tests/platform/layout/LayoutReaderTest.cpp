@@ -4,6 +4,7 @@
 #include "platform/controls/Menu.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TableView.h"
+#include "platform/core/ContentError.h"
 #include "platform/files/ByteWriter.h"
 #include "platform/layout/ControlLoaders.h"
 #include "platform/layout/LayoutOwner.h"
@@ -30,6 +31,15 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr Size kScreen{480, 320};
+
+std::string errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return "(none)";
+}
 
 struct Window : Node, LayoutOwner {
     void count(int tag) { total += tag; }
@@ -183,16 +193,76 @@ TEST_F(LayoutReaderTest, ReportsEachMistakeAndGoesOn) {
     window->bindByTag("slot", slots);
     window->bindByTag("grown", grown);
 
-    EXPECT_TRUE(read(R"(
+    // Every mistake is reported, and then the first that leaves a member unusable ends the read.
+    EXPECT_THAT(errorOf([&] {
+                    read(R"(
         <node name="label"/><node name="slot"/><node name="slot" tag="2"/><node name="slot" tag="0"/>
-        <node name="grown" tag="9999999"/><button on="onTypo"/><sprite frame="typo.png"/><sprite class="Node" flip="x"/>)"));
+        <node name="grown" tag="9999999"/><button on="onTypo"/><sprite frame="typo.png"/><sprite class="Node" flip="x"/>)");
+                }),
+                testing::EndsWith(R"(1_iphone.ccbi: the node "label" is a Node, not the Label that its member takes)"));
     EXPECT_FALSE(label);
     EXPECT_THAT(grown, IsEmpty());
-    EXPECT_THAT(mistakes(),
-                ElementsAre(HasSubstr("\"label\" is not of"), HasSubstr("tag -1 of \"slot\""),
-                            HasSubstr("tag 2 of \"slot\""), HasSubstr("tag 9999999"), HasSubstr("\"onTypo\""),
-                            HasSubstr("\"typo.png\""), HasSubstr("no property \"flip\""),
-                            HasSubstr("\"required\" is missing"), HasSubstr("a tag of the member \"slot\"")));
+    EXPECT_THAT(mistakes(), ElementsAre(HasSubstr("\"label\" is a Node, not the Label"),
+                                        HasSubstr("tag -1 of \"slot\""), HasSubstr("tag 2 of \"slot\""),
+                                        HasSubstr("tag 9999999"), HasSubstr("\"onTypo\""), HasSubstr("\"typo.png\""),
+                                        HasSubstr("no property \"flip\""), HasSubstr("\"required\" (Node) is missing"),
+                                        HasSubstr("a tag of the member \"slot\" (Node)")));
+}
+
+TEST_F(LayoutReaderTest, AnOwnerGetsAnErrorThatNamesWhatItLacks) {
+    Label* label = nullptr;
+    Node* optional = nullptr;
+    const std::string compiled = pack::compileLayout("<layout><label/></layout>", "Cut");
+    struct Case {
+        std::string path;
+        std::string message;
+        bool isBadFile;
+    };
+    const Case cases[] = {
+        {FileUtils::getPackagePath() + "Missing.ccbi", "the layout {} cannot be read", true},
+        {roots.add("Cut.ccbi", compiled.substr(0, compiled.size() / 2)), "the layout {} cannot be read", true},
+        {roots.addLayout("Unknown", R"(<layout><node class="Nowhere"/></layout>)"),
+         R"({}: there is no loader for the class "Nowhere")", true},
+        {roots.addLayout("Lacking", "<layout><sprite/></layout>"), R"({}: the member "label" (Label) is missing)"},
+        {roots.addLayout("Wrong", R"(<layout><node name="optional"/><sprite name="label"/></layout>)"),
+         R"({}: the node "label" is a Sprite, not the Label that its member takes)"},
+    };
+    for (const auto& [path, message, isBadFile] : cases) {
+        window->bind("label", label);
+        window->bindOptional("optional", optional);
+        EXPECT_EQ(errorOf([&] { LayoutReader(window.get()).read(path, kScreen); }),
+                  fmt::format(fmt::runtime(message), path));
+        // Without an owner nothing depends on the members, and a bad file only gives nothing.
+        EXPECT_EQ(LayoutReader().read(path, kScreen) == nullptr, isBadFile) << path;
+    }
+    window->bind("label", label);
+    EXPECT_TRUE(
+        LayoutReader(window.get()).read(roots.addLayout("Good", R"(<layout><label name="label"/></layout>)"), kScreen));
+    EXPECT_TRUE(label);
+}
+
+TEST_F(LayoutReaderTest, AMemberFromAReadThatGaveUpStaysValidAsLongAsItsOwner) {
+    Label* label = nullptr;
+    Node* other = nullptr;
+    window->bind("label", label);
+    read(R"(<label name="label" text="first"/>)");
+    window->bind("label", label);
+    window->bind("other", other);
+    EXPECT_THROW(read(R"(<label name="label" text="second"/>)"), ContentError);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "second");
+}
+
+TEST_F(LayoutReaderTest, ANodeBeyondAnyScreenIsLeftEmptyWithAMistake) {
+    const Ref<Node> root = read(R"(<sprite frame="a.png" at="20000,0"/><node size="10,100000"/>
+        <sprite frame="a.png" scale="20000"/><node at="16384,-16384" size="5,5"/>)");
+    for (const int child : {0, 1, 2}) {
+        EXPECT_FALSE(root->childAt(child)->isVisible()) << child;
+        EXPECT_EQ(root->childAt(child)->getContentSize(), Size{}) << child;
+    }
+    EXPECT_TRUE(root->childAt(3)->isVisible());
+    EXPECT_THAT(mistakes(), testing::ElementsAre(HasSubstr("Sprite"), HasSubstr("Node"), HasSubstr("Sprite")));
+    EXPECT_THAT(mistakes(), testing::Each(HasSubstr("lies beyond any screen")));
 }
 
 TEST_F(LayoutReaderTest, CallbacksKeepTheirOwnerAliveAndEndWithIt) {
@@ -223,7 +293,7 @@ TEST_F(LayoutReaderTest, UsesTheRegisteredLoaderAndBindsNothingWhenOneIsLacking)
     constexpr std::string_view kBody = R"(<label name="label" text="x"/><sprite/>)";
 
     LoaderRegistry::getInstance().unregisterLoader(layout_class::kSprite);
-    EXPECT_FALSE(read(kBody));
+    EXPECT_THROW(read(kBody), ContentError);
     EXPECT_FALSE(label);
 
     LoaderRegistry::getInstance() = {};

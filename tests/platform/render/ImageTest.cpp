@@ -251,4 +251,24 @@ TEST(ImageThreadTest, SeveralThreadsDecodeAtOnce) {
     }
 }
 
+// SDL shares one pixel format among all surfaces of a kind, behind a lock that the thread sanitizer cannot see; races
+// inside SDL are passed over by the library's name, and this is where they would show.
+TEST(ImageThreadTest, ManyPicturesWithAPaletteDecodeOnSeveralThreadsAtOnce) {
+    constexpr int kPictures = 200;
+    const std::string file = dataFile("palette.png");
+    std::vector<std::future<int>> results;
+    for (int thread = 0; thread < 4; ++thread) {
+        results.push_back(std::async(std::launch::async, [&file] {
+            int decoded = 0;
+            for (int picture = 0; picture < kPictures; ++picture) {
+                decoded += Image::decode(asBytes(file), "palette").has_value() ? 1 : 0;
+            }
+            return decoded;
+        }));
+    }
+    for (auto& result : results) {
+        EXPECT_EQ(result.get(), kPictures);
+    }
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/Stage.h"
 
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -50,6 +52,32 @@ TEST(Label, HasItsSizeStraightAfterEachChange) {
     EXPECT_EQ(label->getContentSize(), (Size{line.width - 10, 75}));
     label->setDimensions({40, 30});
     EXPECT_EQ(label->getContentSize(), (Size{40, 30}));
+}
+
+TEST(Label, MeasuresARowOfChangesOnceWhenItsSizeOrPlaceIsNeeded) {
+    const auto label = make<Label>("one", "Helvetica", 20);
+    const std::pair<const char*, std::function<void()>> askings[] = {
+        {"size", [&] { label->getContentSize(); }},
+        {"anchor", [&] { label->getAnchorInPoints(); }},
+        {"box", [&] { label->getWorldBox(); }},
+    };
+    for (const auto& [asking, ask] : askings) {
+        const std::uint64_t before = Label::getMeasurementCount();
+        label->setString(std::string(asking) + " and more");
+        label->setFontName("Helvetica-Bold");
+        label->setFontSize(label->getFontSize() + 1);
+        ask();
+        ask();
+        EXPECT_EQ(Label::getMeasurementCount(), before + 1) << asking;
+        EXPECT_EQ(label->getContentSize(),
+                  make<Label>(label->getString(), "Helvetica-Bold", label->getFontSize())->getContentSize())
+            << asking;
+    }
+
+    // A size that is set after a change stands.
+    label->setString("longer than that");
+    label->setContentSize({5, 6});
+    EXPECT_EQ(label->getContentSize(), (Size{5, 6}));
 }
 
 TEST(Label, FallsBackForUnknownFontsAndIsBoldWhenTheNameSaysSo) {

@@ -1,5 +1,6 @@
 #include "tests/support/play/Conditions.h"
 
+#include "platform/audio/AudioEngine.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/TableView.h"
 #include "platform/core/ClassName.h"
@@ -151,6 +152,23 @@ Condition played(const Source& source) {
     };
 }
 
+/// "music" or "effects", then "on" or "off": whether that kind of sound can be heard at all.
+Condition sound(const Source& source) {
+    const std::string kind = source.words.take("music or effects");
+    if (kind != "music" && kind != "effects") {
+        throw Mistake(fmt::format("{} is neither music nor effects", kind));
+    }
+    const std::string state = source.words.take("on or off");
+    if (state != "on" && state != "off") {
+        throw Mistake(fmt::format("{} is neither on nor off", state));
+    }
+    return [music = kind == "music", on = state == "on"]() -> Objection {
+        const engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+        const float volume = music ? audio.getBackgroundMusicVolume() : audio.getEffectsVolume();
+        return unless((volume > 0) == on, fmt::format("the volume is {}", volume));
+    };
+}
+
 Condition logged(const Source& source) {
     return [&journal = source.session.getJournal(), part = source.takeText()] {
         return unless(journal.takeLine(part), "no line of the log holds " + quote(part));
@@ -171,6 +189,7 @@ const std::map<std::string, Condition (*)(const Source&)> kConditions{
     {"sent", sent},
     {"unsent", unsent},
     {"played", played},
+    {"sound", sound},
     {"logged", logged},
 };
 

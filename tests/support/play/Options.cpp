@@ -45,6 +45,8 @@ void Options::addFlagsTo(CLI::App& app) {
         "--quick-taps", [this] { hasQuickTaps = true; }, "Lifts the finger of every tap before the next frame");
     app.add_flag_callback(
         "-v,--verbose", [this] { isVerbose = true; }, "Prints each step and the game's log");
+    app.add_option("--shown", shownClassesFile, "Writes the registered windows and cells that came on screen")
+        ->type_name("FILE");
 }
 
 void Options::applyFlags(std::vector<std::string> flags) {

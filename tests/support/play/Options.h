@@ -22,6 +22,8 @@ struct Options {
     bool isVerbose = false;
     /// Every tap that is not held lifts before the next frame.
     bool hasQuickTaps = false;
+    /// Where to write the registered classes that came on screen; empty for nowhere.
+    std::string shownClassesFile;
 
     void addFlagsTo(CLI::App& app);
     /// Applies the words of a script's `flags` lines. Throws desktop::Mistake.

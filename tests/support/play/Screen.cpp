@@ -1,6 +1,7 @@
 #include "tests/support/play/Screen.h"
 
 #include "Classes/layers/ZRootLayer.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/EditBox.h"
 #include "platform/controls/Menu.h"
 #include "platform/controls/TableView.h"
@@ -174,6 +175,10 @@ std::optional<bool> isEnabled(const Node& node) {
 }
 
 std::string getPictureName(const Node& node) {
+    if (const auto* button = as<Button>(node)) {
+        const Node* background = button->getBackgroundSprite();
+        return background ? getPictureName(*background) : std::string();
+    }
     const auto* sprite = as<Sprite>(node);
     if (!sprite || !sprite->getTexture()) {
         return {};

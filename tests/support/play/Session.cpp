@@ -111,6 +111,7 @@ void Session::runFrame(std::optional<double> seconds) {
     advanceClock(seconds.value_or(renderer::getFrameInterval()));
     const bool goesOn = m_device.runFrame();
     finishBackgroundWork();
+    m_shownClasses.look();
     checkContent();
     if (!goesOn) {
         throw Mistake("the game has ended");

@@ -8,6 +8,7 @@
 #include "tests/support/play/Dice.h"
 #include "tests/support/play/Journal.h"
 #include "tests/support/play/Options.h"
+#include "tests/support/play/ShownClasses.h"
 
 #include <chrono>
 #include <functional>
@@ -90,6 +91,7 @@ private:
     desktop::Device m_device;
     std::unique_ptr<engine::GlContext> m_context;
     bool m_isLaunched = false;
+    ShownClasses m_shownClasses{m_options.shownClassesFile};
 };
 
 } // namespace test::playing

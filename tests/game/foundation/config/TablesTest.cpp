@@ -117,7 +117,7 @@ TEST_F(TablesTest, SparseRecordsTakeTheirOwnTokens) {
 
 TEST_F(TablesTest, DerivedRewards) {
     writeTable("achievement",
-               "1 0 a b 0 0 0 50 20 0 5 6002;2 1  2 0 a b 0 0 0 50 0 9 0 7 1  3 0 a b 0 0 0 50 20 0 0 0 1");
+               "1 0 a b 0 0 0 50 20 0 5 6002;2 1  2 0 a b 0 0 0 50 0 9 0 7 1  3 0 a b 0 0 0 50 20 0 0 6003_4 1");
     writeTable("invite", "1 a 1 0 30 0  2 a 3 0 30 2;100");
     writeTable("compound", "1 45 1 9 45;3 0 1;2;3 4;5");
     loadConfig();
@@ -126,6 +126,7 @@ TEST_F(TablesTest, DerivedRewards) {
     EXPECT_EQ(ZAchieve::achieves[2].money, (ItemCount{2, 50}));
     EXPECT_EQ(ZAchieve::achieves[2].item, ItemCount{});
     EXPECT_EQ(ZAchieve::achievelist[2].money, (ItemCount{1, 20}));
+    EXPECT_EQ(ZAchieve::achievelist[2].item, (ItemCount{6003, 4}));
     EXPECT_EQ(ZFriendRewardConfig::rewardList[0].reward, (ItemCount{3, 30}));
     EXPECT_EQ(ZFriendRewardConfig::rewardList[1].reward, (ItemCount{2, 100}));
     EXPECT_THAT(ZCompse::compses[0].materials,

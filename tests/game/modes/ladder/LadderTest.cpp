@@ -1,7 +1,12 @@
 #include "game/common/ladder/LadderInfo.h"
 #include "game/common/ladder/ZLadderCell.h"
 #include "game/foundation/list/ZCellHelper.h"
+#include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/model/ZUserCard.h"
+#include "game/foundation/widgets/ZRichSprite.h"
+#include "game/modes/ladder/ZChallengeWindow.h"
 #include "game/modes/ladder/ZLadderWindow.h"
+#include "game/modes/ladder/ZUpgradeWindow.h"
 #include "platform/core/Notifications.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SampleTables.h"
@@ -57,7 +62,70 @@ TEST(LadderCell, ARankingIsFramedFromItsFirstRowDown) {
     }
 }
 
+// The next layer opens only when both its points and its rank bound are met; the top layer has no next one.
+TEST(UpgradeWindow, TypesTheLayersFromTheStanding) {
+    const test::SampleTables tables;
+    using Types = std::array<int, ZUpgradeWindow::kLayers>;
+    struct Case {
+        int layer;
+        int rank;
+        int totalPoint;
+        Types types;
+    };
+    const Case cases[] = {
+        {1, 99, 500, {2, 3, 4, 4, 4}},  {1, 100, 500, {2, 4, 4, 4, 4}}, {1, 99, 499, {2, 4, 4, 4, 4}},
+        {3, 0, 99999, {1, 1, 2, 3, 4}}, {5, 0, 99999, {1, 1, 1, 1, 2}},
+    };
+    for (const Case& given : cases) {
+        m_myLadderInfo.layer = given.layer;
+        m_myLadderInfo.rank = given.rank;
+        m_myLadderInfo.totalPoint = given.totalPoint;
+        Types types{};
+        for (int layer = 1; layer <= ZUpgradeWindow::kLayers; ++layer) {
+            types[static_cast<std::size_t>(layer - 1)] = ZUpgradeWindow::typeOf(layer);
+        }
+        EXPECT_EQ(types, given.types) << "layer " << given.layer << ", rank " << given.rank;
+    }
+}
+
 using LadderRows = test::GameTest;
+
+/// Lets a test see the card sprites of a robot's row.
+class RobotRow : public ZChallengeCell {
+public:
+    using ZChallengeCell::m_pBtnChallenge;
+    using ZChallengeCell::m_pCardIcon;
+    using ZChallengeCell::m_pWinIcon;
+};
+
+// A robot's strongest cards lead, and the empty places of its formation show nothing.
+TEST_F(LadderRows, ARobotShowsItsLargestCardsAndItsStep) {
+    play("include common/login.steps");
+    constexpr int kMonster = 99999;
+    ZMonster robot;
+    robot.id = kMonster;
+    robot.cards = {0, 0, 3004, 0, 1002};
+    ZMonster::monsters.set(kMonster, robot);
+    const ZChallenge passed{3, 1, kMonster};
+    const ZChallenge current{3, 2, kMonster};
+    const auto row = build<RobotRow>();
+    row->setPos(ZLadderCell::kMiddle);
+    row->setChallenge(&current);
+    row->setCurSpeed(2);
+    row->resetUI();
+    EXPECT_TRUE(row->m_pCardIcon[0]->isVisible());
+    EXPECT_TRUE(row->m_pCardIcon[1]->isVisible());
+    EXPECT_FALSE(row->m_pCardIcon[2]->isVisible());
+    EXPECT_TRUE(row->m_pBtnChallenge->isVisible());
+    EXPECT_FALSE(row->m_pWinIcon->isVisible());
+    play("wait 0.1");
+    EXPECT_EQ(row->m_pCardIcon[0]->getTexture(), ZUserBag::textureWithName(ZUserCard::getIconSmall(3004)));
+
+    row->setChallenge(&passed);
+    row->resetUI();
+    EXPECT_FALSE(row->m_pBtnChallenge->isVisible());
+    EXPECT_TRUE(row->m_pWinIcon->isVisible());
+}
 
 // A row goes back to the pool with the window; the next user must not see, or reach, the record of the last.
 TEST_F(LadderRows, APooledRowForgetsItsPlayer) {
