@@ -3,22 +3,29 @@
 
 #include "game/foundation/Prelude.h"
 
+#include <string_view>
+
 namespace game::guild {
 
 enum class Screen {
     League,
     Battle,
     Rankings,
+    /// The league's rankings of guilds and of players.
+    LeagueRankings,
+    PlayerRankings,
     Hall,
-    Bowl,
     Shop,
     Guardians,
-    Beast,
     Caves,
 };
 
 /// False, and a line in the log, for a screen that no window has registered.
 bool open(Screen screen);
+/// Whether a window has registered for the screen.
+bool isAnswered(Screen screen);
+/// The name that the log gives the screen.
+std::string_view nameOf(Screen screen);
 
 /// Registered beside a window:
 ///
