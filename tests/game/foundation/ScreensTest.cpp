@@ -25,8 +25,10 @@ TEST(Screens, ThoseThatNoFolderOpensSayOnceThatTheyAreNotAvailable) {
     }
     std::cout << std::endl;
 
-    for (int index = 0; index <= static_cast<int>(screens::Screen::Guild); ++index) {
-        const auto screen = static_cast<screens::Screen>(index);
+    // Every screen there is, whichever section came last: the ids run on until one that has no name.
+    int count = 0;
+    for (; screens::nameOf(static_cast<screens::Screen>(count)) != "An unknown screen"; ++count) {
+        const auto screen = static_cast<screens::Screen>(count);
         const std::string_view name = screens::nameOf(screen);
         if (!isUnanswered(name)) {
             continue;
@@ -35,6 +37,7 @@ TEST(Screens, ThoseThatNoFolderOpensSayOnceThatTheyAreNotAvailable) {
         EXPECT_FALSE(screens::open(screen)) << name;
         EXPECT_EQ(log.count(std::string(name) + " is not available"), 1) << name;
     }
+    EXPECT_GT(count, static_cast<int>(screens::Screen::Guild));
 }
 
 TEST(Screens, TheLibraryAnswersWhatItsFoldersRegistered) {
