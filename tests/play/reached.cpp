@@ -1,6 +1,6 @@
-// tovra-reached LIST SHOWN...: fails when a window or cell on the list came on screen in none of the play runs whose
-// files of shown classes are given (docs/play-scripts.md). Registered classes that are not on the list yet are named
-// without failing: their scripts are on the way.
+// tovra-reached UNREACHABLE SHOWN...: fails, naming them, when a registered window or cell came on screen in none of
+// the play runs whose files of shown classes are given (docs/play-scripts.md). The classes that no tap can reach stand
+// in UNREACHABLE, each with its reason; one of them that a script does reach, or that is gone, fails the check too.
 
 #include "game/foundation/window/Build.h"
 #include "platform/core/ClassName.h"
@@ -8,22 +8,30 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-std::set<std::string> readNames(const std::string& path) {
-    std::set<std::string> names;
+/// The first word of each line that is neither empty nor a comment, and the rest of the line.
+std::map<std::string, std::string> readNames(const std::string& path) {
+    std::map<std::string, std::string> names;
     std::ifstream file(path);
     for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && !line.starts_with('#')) {
-            names.insert(line);
+        if (line.empty() || line.starts_with('#')) {
+            continue;
         }
+        std::istringstream words(line);
+        std::string name;
+        words >> name;
+        std::string reason;
+        std::getline(words >> std::ws, reason);
+        names.emplace(name, reason);
     }
     return names;
 }
@@ -32,44 +40,55 @@ std::set<std::string> readNames(const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: tovra-reached LIST SHOWN...\n";
+        std::cerr << "usage: tovra-reached UNREACHABLE SHOWN...\n";
         return 2;
     }
-    const std::set<std::string> listed = readNames(argv[1]);
+    const std::map<std::string, std::string> unreachable = readNames(argv[1]);
     std::set<std::string> shown;
     std::vector<std::string> unfinished;
     for (int i = 2; i < argc; ++i) {
         if (!std::ifstream(argv[i])) {
             unfinished.emplace_back(argv[i]);
         }
-        shown.merge(readNames(argv[i]));
+        for (const auto& [name, rest] : readNames(argv[i])) {
+            shown.insert(name);
+        }
     }
 
     std::vector<std::string> lacking;
-    std::vector<std::string> newcomers;
+    std::vector<std::string> reachedAfterAll;
     std::set<std::string> registered;
     for (const game::RegisteredClass& entry : game::registeredClasses()) {
         const std::string& name = engine::classNameOf(*entry.type);
         registered.insert(name);
-        if (!shown.contains(name)) {
-            (listed.contains(name) ? lacking : newcomers).push_back(name);
+        const bool isExcused = unreachable.contains(name);
+        if (!shown.contains(name) && !isExcused) {
+            lacking.push_back(name);
+        } else if (shown.contains(name) && isExcused) {
+            reachedAfterAll.push_back(name);
         }
     }
     std::vector<std::string> gone;
-    std::ranges::set_difference(listed, registered, std::back_inserter(gone));
-
-    if (!newcomers.empty()) {
-        fmt::print("Not reached by any play script yet: {}.\nOnce a script reaches each, add it to {}.\n",
-                   fmt::join(newcomers, ", "), argv[1]);
+    for (const auto& [name, reason] : unreachable) {
+        if (!registered.contains(name)) {
+            gone.push_back(name);
+        }
     }
+
     if (!unfinished.empty()) {
         fmt::print("These runs wrote nothing, so what they show does not count: {}\n", fmt::join(unfinished, ", "));
     }
-    if (!gone.empty()) {
-        fmt::print("Listed, but no longer registered (renamed?): {}\n", fmt::join(gone, ", "));
-    }
     if (!lacking.empty()) {
-        fmt::print("Reached by no play script, though every one listed must be: {}\n", fmt::join(lacking, ", "));
+        fmt::print("Registered, but reached by no play script: {}.\nA script must reach each by taps; only one that "
+                   "nothing in the game opens goes into {}, with the reason.\n",
+                   fmt::join(lacking, ", "), argv[1]);
     }
-    return lacking.empty() && gone.empty() ? 0 : 1;
+    if (!reachedAfterAll.empty()) {
+        fmt::print("A script reaches these, so they no longer belong in {}: {}\n", argv[1],
+                   fmt::join(reachedAfterAll, ", "));
+    }
+    if (!gone.empty()) {
+        fmt::print("In {}, but no longer registered (renamed?): {}\n", argv[1], fmt::join(gone, ", "));
+    }
+    return lacking.empty() && reachedAfterAll.empty() && gone.empty() ? 0 : 1;
 }
