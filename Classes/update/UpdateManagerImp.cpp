@@ -23,10 +23,15 @@ using Order = TriVersion::Order;
 constexpr engine::Setting kMaxListBytes{"update.maxListBytes", "33554432"};
 constexpr engine::Setting kMaxListEntries{"update.maxListEntries", "100000"};
 
+/// A bound that is no positive number is a mistake in the settings, which must not refuse every update: the default.
+int positiveSetting(const engine::Setting& setting) {
+    const int value = engine::parseInt(engine::Configuration::getInstance().get(setting));
+    return value > 0 ? value : engine::parseInt(setting.defaultValue);
+}
+
 ListLimits listLimits() {
-    const auto& settings = engine::Configuration::getInstance();
-    return {.bytes = std::max(engine::parseInt(settings.get(kMaxListBytes)), 0),
-            .entries = static_cast<std::size_t>(std::max(engine::parseInt(settings.get(kMaxListEntries)), 0))};
+    return {.bytes = positiveSetting(kMaxListBytes),
+            .entries = static_cast<std::size_t>(positiveSetting(kMaxListEntries))};
 }
 
 std::string localListPath() {

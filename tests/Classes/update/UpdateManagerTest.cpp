@@ -284,6 +284,15 @@ TEST_F(UpdateManagerThread, RefusesAListBeyondItsBoundsAndKeepsTheOneItHas) {
     settings.clear();
 }
 
+TEST_F(UpdateManagerThread, BoundsThatAreNoPositiveNumberFallBackToTheirDefaults) {
+    auto& settings = engine::Configuration::getInstance();
+    settings.set("update.maxListBytes", "lots");
+    settings.set("update.maxListEntries", "-5");
+    EXPECT_EQ(update({"1.1.0", {{"/a", {{"a", "A"}}}}}), kDone);
+    EXPECT_EQ(contentOf("a"), "A");
+    settings.clear();
+}
+
 TEST(CheckUrl, ScramblesAndEncodesTheQueryIfItFits) {
     engine::Configuration::getInstance().set("update.scrambleByte", "1");
     // The query is ACTION=130&DeviceType=1&GC=110&Platform=2&Market=3&DeviceID=id
