@@ -41,8 +41,13 @@ ZFactionPenWindow::ZFactionPenWindow() {
     on("onBtnDrawClick", [this] { onBtnDrawClick(); });
     on("onBtnDonateClick", [] {
         ZWindow::playButtonSound();
+        // A guild without the bowl among its technologies has nothing to donate to.
+        const _tFcTechInfo* bowl = ZFaction::getTechInfoByID(kBowlTech);
+        if (!bowl) {
+            return;
+        }
         const Ref<ZFactionDonateWindow> window = ZFactionDonateWindow::create();
-        window->setTechInfo(ZFaction::getTechInfoByID(kBowlTech));
+        window->setTechInfo(bowl);
         window->presentRootLayer(true);
     });
     on("onPenHelpClick", [] {

@@ -239,7 +239,8 @@ int ZFactionActiveWindow::cardIdAtIndex(ZDrawCardAnimation*, int index) {
 std::optional<std::string> ZFactionActiveWindow::drawCardEvent(ZWindow* sender, DrawEvent event) {
     switch (event) {
     case DrawEvent::DrawAgain:
-        if (m_draws == m_maxDraws) {
+        // A count past the maximum has no draw left either.
+        if (m_draws >= m_maxDraws) {
             ZMessageBox::show(text("ZCOL_DRAW_NUM_MAX_2"));
         } else {
             ZMessageBox::confirm(
