@@ -6,6 +6,8 @@
 #include "platform/layout/LayoutOwner.h"
 #include "platform/text/Label.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 void Funds::bind(LayoutOwner& owner) {
@@ -31,6 +33,24 @@ std::optional<int> Funds::amountOf(int currency) {
         return bag->getStone();
     default:
         return std::nullopt;
+    }
+}
+
+std::string energyText() {
+    const ZUserBag* bag = ZUserBag::getInstance();
+    return fmt::format("{}/{}", bag->getActive(), bag->getMaxActive());
+}
+
+void showPurse(Label* coin, Label* gold, Label* energy) {
+    const ZUserBag* bag = ZUserBag::getInstance();
+    if (coin) {
+        showNumber(*coin, bag->getCoin());
+    }
+    if (gold) {
+        showNumber(*gold, bag->getGold());
+    }
+    if (energy) {
+        energy->setString(energyText());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace engine {
 class Label;
@@ -25,5 +26,10 @@ public:
 private:
     std::array<Label*, 3> m_pFrag{};
 };
+
+/// The player's energy and its most, as the mode windows show it: "46/60".
+std::string energyText();
+/// The player's coins, gold and energy on whichever of the labels there are.
+void showPurse(Label* coin, Label* gold, Label* energy);
 
 } // namespace game

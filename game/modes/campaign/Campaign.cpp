@@ -18,11 +18,6 @@ std::int64_t getSalary(std::optional<int> chapter) {
     return sum;
 }
 
-std::string getEnergyText() {
-    const ZUserBag* bag = ZUserBag::getInstance();
-    return fmt::format("{}/{}", bag->getActive(), bag->getMaxActive());
-}
-
 std::string getStarsText(int chapter) {
     return fmt::format("{}/{}", ZUserMap::getInstance()->starOpenedCount(chapter), ZUserMap::starCount(chapter));
 }

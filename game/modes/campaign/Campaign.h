@@ -15,7 +15,6 @@ inline constexpr int kMaxDifficulties = 3;
 
 /// What the passed stages pay: all of them, or those of one chapter.
 std::int64_t getSalary(std::optional<int> chapter = {});
-std::string getEnergyText();
 /// The stars earned, and those that the chapter has.
 std::string getStarsText(int chapter);
 /// Whether the player has passed the one stage and not yet the other.

@@ -10,6 +10,7 @@
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
@@ -114,7 +115,7 @@ void ZChapterSelectWinodw::refreshUI() {
     refreshChapters();
     showNumber(*m_pProgress, ZUserMap::getInstance()->getMapLevel().size());
     showNumber(*m_pSalary, campaign::getSalary());
-    m_pActive->setString(campaign::getEnergyText());
+    m_pActive->setString(energyText());
     refreshSalaryButton();
     m_pBtnDungeon->setVisible(ZPlayer::currPlayer()->isFunctionOpen(kDungeonFunction));
 }

@@ -16,6 +16,7 @@
 #include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/DropContent.h"
@@ -127,7 +128,7 @@ void ZLevelSelectWindow::resetUI() {
     }
 
     showNumber(*m_pSalary, campaign::getSalary(m_chapter));
-    m_pActive->setString(campaign::getEnergyText());
+    m_pActive->setString(energyText());
     m_pProgress->setString(campaign::getStarsText(m_chapter));
     setTitle(ZLevel::levels[ZUserMap::indexToMapId(m_chapter, 0, 0)].chapterName);
 
@@ -141,7 +142,7 @@ void ZLevelSelectWindow::resetUI() {
 
 void ZLevelSelectWindow::notifyUserInfo(DataView userInfo) {
     ZLayerWithConfigButton::notifyUserInfo(userInfo);
-    m_pActive->setString(campaign::getEnergyText());
+    m_pActive->setString(energyText());
     resetSubUI();
 }
 

@@ -2,9 +2,9 @@
 
 #include "game/battle/playback/ZBattleController.h"
 #include "game/foundation/dialogs/ZHeavenBox.h"
-#include "game/foundation/list/ZHandBookCell.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
@@ -26,7 +26,6 @@ const Registered<ZDungeonChallenge> kRegistered;
 constexpr float kDrawnGaps = 9;
 constexpr float kRewardIconGap = 13;
 constexpr float kRewardBgShift = 3;
-constexpr float kRewardStep = 62;
 
 } // namespace
 
@@ -74,9 +73,7 @@ void ZDungeonChallenge::initWithID(int copyId, int position) {
 
 void ZDungeonChallenge::resetUI() {
     const ZUserBag* bag = ZUserBag::getInstance();
-    m_pCoin->setString(fmt::format("{}", bag->getCoin()));
-    m_pGold->setString(fmt::format("{}", bag->getGold()));
-    m_pActive->setString(fmt::format("{}/{}", bag->getActive(), bag->getMaxActive()));
+    showPurse(m_pCoin, m_pGold, m_pActive);
     const ZDungeonWindow::_tDungeonInfo* record = ZDungeonWindow::recordAt(m_copyId, m_position);
     if (!record) {
         return;
@@ -93,17 +90,7 @@ void ZDungeonChallenge::resetUI() {
     setMsgTitle(
         text("ZDUN_FORAMT_2", record->name, ZDungeonWindow::difficultyName(record->difficulty), record->speed + 1));
 
-    m_pRewardNode->removeAllChildren();
-    float x = 0;
-    for (const int itemId : record->rewards) {
-        const Ref<ZHandBookCell> cell = build<ZHandBookCell>();
-        cell->setInfo(itemId, false, true);
-        cell->setEnableDefaultClick(true);
-        cell->resetUI();
-        cell->setPositionX(x);
-        m_pRewardNode->addChild(cell);
-        x += kRewardStep;
-    }
+    ZDungeonWindow::showRewards(*m_pRewardNode, record->rewards);
 }
 
 void ZDungeonChallenge::showSteps(int steps, int speed) {

@@ -7,6 +7,7 @@
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/modes/dungeon/DungeonActions.h"
 #include "game/modes/dungeon/ZDungeonChallenge.h"
 #include "platform/controls/Button.h"
@@ -234,10 +235,7 @@ const ZDungeonWindow::_tDungeonInfo* ZDungeonWindow::selected() const {
 }
 
 void ZDungeonWindow::resetUI() {
-    const ZUserBag* bag = ZUserBag::getInstance();
-    m_pCoin->setString(fmt::format("{}", bag->getCoin()));
-    m_pGold->setString(fmt::format("{}", bag->getGold()));
-    m_pActive->setString(fmt::format("{}/{}", bag->getActive(), bag->getMaxActive()));
+    showPurse(m_pCoin, m_pGold, m_pActive);
     m_rows.reload();
     resetSubUI();
 }
@@ -284,16 +282,19 @@ void ZDungeonWindow::resetSubUI() {
     m_pDoubleDrop->setVisible(record->isDouble);
     m_pPassMark->setVisible(record->isCross);
 
-    m_pRewardNode->removeAllChildren();
+    showRewards(*m_pRewardNode, record->rewards);
+}
+
+void ZDungeonWindow::showRewards(Node& holder, const std::vector<int>& itemIds) {
+    holder.removeAllChildren();
     float x = 0;
-    for (const int itemId : record->rewards) {
+    for (const int itemId : itemIds) {
         const Ref<ZHandBookCell> cell = build<ZHandBookCell>();
-        cell->setCellID(itemId);
-        cell->setShowName(false);
+        cell->setInfo(itemId, false, true);
         cell->setEnableDefaultClick(true);
         cell->resetUI();
         cell->setPositionX(x);
-        m_pRewardNode->addChild(cell);
+        holder.addChild(cell);
         x += kRewardStep;
     }
 }

@@ -67,6 +67,8 @@ public:
     static _tDungeonInfo* recordAt(int copyId, int position);
     /// "ZCOM_1ST" to "ZCOM_4TH", localised; empty outside 1-4.
     static std::string difficultyName(int difficulty);
+    /// The items that a record may drop, in a row of item cells that open their details.
+    static void showRewards(Node& holder, const std::vector<int>& itemIds);
     /// Asks whether to reset the run of the record, and posts the reset when the player agrees.
     static void askReset(Trackable* asker, const _tDungeonInfo& record);
 

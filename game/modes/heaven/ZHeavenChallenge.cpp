@@ -13,6 +13,7 @@
 #include "game/foundation/model/ZUserMap.h"
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
@@ -174,10 +175,7 @@ void ZHeavenChallenge::notifyUserInfo(DataView userInfo) {
 }
 
 void ZHeavenChallenge::showFunds() {
-    const ZUserBag* bag = ZUserBag::getInstance();
-    m_pCoin->setString(fmt::format("{}", bag->getCoin()));
-    m_pGold->setString(fmt::format("{}", bag->getGold()));
-    m_pActive->setString(fmt::format("{}/{}", bag->getActive(), bag->getMaxActive()));
+    showPurse(m_pCoin, m_pGold, m_pActive);
 }
 
 void ZHeavenChallenge::resetUI() {

@@ -8,6 +8,7 @@
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/model/ZUserMap.h"
 #include "game/foundation/net/TypedRequests.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/modes/heaven/Heaven.h"
 #include "game/modes/heaven/ZHeavenCell.h"
@@ -94,10 +95,7 @@ void ZHeavenWindow::startWithLoading() {
 }
 
 void ZHeavenWindow::resetUI() {
-    const ZUserBag* bag = ZUserBag::getInstance();
-    m_pCoin->setString(fmt::format("{}", bag->getCoin()));
-    m_pGold->setString(fmt::format("{}", bag->getGold()));
-    m_pActive->setString(fmt::format("{}/{}", bag->getActive(), bag->getMaxActive()));
+    showPurse(m_pCoin, m_pGold, m_pActive);
 }
 
 void ZHeavenWindow::notifyUserInfo(DataView userInfo) {
