@@ -1,6 +1,7 @@
 #include "game/account/friends/ZFriendItem.h"
 
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -10,7 +11,6 @@
 #include "platform/text/Label.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -70,8 +70,8 @@ void ZFriendCell::resetUI(bool backgroundLoad) {
         return;
     }
     m_pIcon->setTexture(m_item->getIcon(), backgroundLoad);
-    m_pLevel->setString(fmt::format("{}", m_item->Level));
-    m_pLadderNo->setString(fmt::format("{}", m_item->LadderNo));
+    showNumber(*m_pLevel, m_item->Level);
+    showNumber(*m_pLadderNo, m_item->LadderNo);
     m_pName->setString(m_item->Name);
     const bool choosing = m_type == kChoosePartner;
     m_pBtnAttack->setVisible(false);

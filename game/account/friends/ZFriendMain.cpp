@@ -6,6 +6,7 @@
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/widgets/ZRichButton.h"
 #include "platform/controls/Button.h"
 #include "platform/text/Label.h"
@@ -181,7 +182,7 @@ void ZFriendMain::showRequests(DataView reply) {
         badge->setVisible(pending >= 1);
     }
     if (pending >= 1) {
-        m_pAskMark->setString(fmt::format("{}", pending));
+        showNumber(*m_pAskMark, pending);
     }
 }
 

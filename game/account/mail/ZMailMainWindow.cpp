@@ -7,6 +7,7 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/model/UserInfoReader.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -78,7 +79,7 @@ void ZMailMainWindow::MailTypeNode::setInfo(bool selected, int unread) const {
     }
     if (count) {
         count->setVisible(unread >= 1);
-        count->setString(fmt::format("{}", unread));
+        showNumber(*count, unread);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/manager/ZGameManager.h"
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/controls/Button.h"
@@ -92,7 +93,7 @@ void ZFriendForLineCell::resetUI() {
         return;
     }
     m_pName->setString(fmt::format("{}({}: {})", user->lineName, user->serverName, user->nickName));
-    m_pLevel->setString(fmt::format("{}", user->level));
+    showNumber(*m_pLevel, user->level);
     if (user->ladderLayer < 0) {
         m_pLadderNo->setString(text("ZLAD_RANK_TH", gradeTitle(1), fmt::format("{}+", kRankShown)));
     } else {
@@ -174,7 +175,7 @@ void ZFriendMainForLine::init() {
     m_pRecvCount->setString({});
     m_pSendCount->setString({});
     ZLineFriendManager* manager = ZLineFriendManager::getInstance();
-    m_pFriendCount->setString(fmt::format("{}", manager->getFriendsCount()));
+    showNumber(*m_pFriendCount, manager->getFriendsCount());
     std::vector<int> rows(static_cast<std::size_t>(manager->getFriendsCount()));
     std::iota(rows.begin(), rows.end(), 0);
     m_rows.show(std::move(rows));
@@ -205,7 +206,7 @@ void ZFriendMainForLine::resetUI() {
     const auto given = manager->getGiven();
     m_pRecvCount->setString(fmt::format("{}/{}", collected.done, collected.limit));
     m_pSendCount->setString(fmt::format("{}/{}", given.done, given.limit));
-    m_pFriendCount->setString(fmt::format("{}", manager->getFriendsCount()));
+    showNumber(*m_pFriendCount, manager->getFriendsCount());
     std::vector<int> rows(static_cast<std::size_t>(manager->getFriendsCount()));
     std::iota(rows.begin(), rows.end(), 0);
     m_rows.show(std::move(rows), false);

@@ -6,6 +6,7 @@
 #include "game/foundation/config/Table.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
@@ -123,7 +124,7 @@ void ZFriendReward::showRewards(DataView reply) {
 
 void ZFriendReward::resetUI() {
     // No opener sets this count, so it reads 0.
-    m_pInvitedCount->setString(fmt::format("{}", m_addFriendCount));
+    showNumber(*m_pInvitedCount, m_addFriendCount);
     m_rewards.reload();
 }
 

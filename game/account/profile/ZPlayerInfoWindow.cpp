@@ -8,6 +8,7 @@
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/text/LadderRank.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/Pictures.h"
@@ -77,10 +78,10 @@ void ZPlayerInfoWindow::resetUI(bool rewind) {
     const ZPlayer* player = ZPlayer::currPlayer();
     showHead(m_pIcon, player->getIconID());
     m_pName->setString(player->getName());
-    m_pLv->setString(fmt::format("{}", player->getLevel()));
+    showNumber(*m_pLv, player->getLevel());
     // The energy, as the label has always shown.
     m_pExp->setString(fmt::format("{}/{}", m_bag->getActive(), m_bag->getMaxActive()));
-    m_pVip->setString(fmt::format("{}", player->getVIP()));
+    showNumber(*m_pVip, player->getVIP());
 
     const int layer = player->getLDLayer();
     if (layer < 0) {

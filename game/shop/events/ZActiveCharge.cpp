@@ -7,6 +7,7 @@
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/model/ZServerTimer.h"
 #include "game/foundation/model/ZUserCard.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/shop/events/EventActions.h"
 #include "game/shop/events/ZActiveMain.h"
@@ -56,9 +57,9 @@ ZActiveChargeRankCell::ZActiveChargeRankCell() {
 }
 
 void ZActiveChargeRankCell::show(const ChargeRankData& rank) {
-    m_pRank->setString(std::to_string(std::int64_t{rank.rank} + 1));
+    showNumber(*m_pRank, std::int64_t{rank.rank} + 1);
     m_pName->setString(rank.name);
-    m_pPoint->setString(std::to_string(rank.point));
+    showNumber(*m_pPoint, rank.point);
 }
 
 ZActiveChargeInfoCell::ZActiveChargeInfoCell() {
@@ -77,7 +78,7 @@ void ZActiveChargeInfoCell::init() {
 }
 
 void ZActiveChargeInfoCell::show(const ChargePayData& pay, bool reached) {
-    m_pGold->setString(std::to_string(pay.gold));
+    showNumber(*m_pGold, pay.gold);
     m_pRewradTxt->setString(text("ZCHG_COST_GET", ZGameConfig::getItemName(pay.rewardId), pay.rewardNum));
     m_pGetMark->setVisible(reached);
     m_reward->setInfo(pay.rewardId, true, true);
@@ -238,7 +239,7 @@ void ZActiveCharge::showRanking() {
     const bool isRecharge = (m_flags & kRechargeRank) != 0;
     m_pPointEx->setString(
         text("ZCH_CHARGE_EXCHAGE", text(isRecharge ? "ZCOM_CHARGE" : "ZCOM_CONSUME"), m_charge.ratio));
-    m_pCurPoint->setString(std::to_string(m_charge.myPoint));
+    showNumber(*m_pCurPoint, m_charge.myPoint);
     m_pCurRank->setString(m_charge.myRank < m_charge.maxRank ? std::to_string(std::int64_t{m_charge.myRank} + 1)
                                                              : fmt::format("{}+", m_charge.maxRank));
     restartTimer(m_charge.endTime);

@@ -3,6 +3,7 @@
 #include "game/foundation/Openers.h"
 #include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/shop/events/EventActions.h"
 #include "game/shop/events/ZActiveBox.h"
 #include "game/shop/events/ZActiveCharge.h"
@@ -68,7 +69,7 @@ void ZActiveMain::showFunds() {
     const ZUserBag* bag = ZUserBag::getInstance();
     const int amounts[] = {bag->getCoin(), bag->getGold(), bag->getStone()};
     for (std::size_t i = 0; i < m_pFrag.size(); ++i) {
-        m_pFrag[i]->setString(std::to_string(amounts[i]));
+        showNumber(*m_pFrag[i], amounts[i]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZEffectHelper.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -129,8 +130,8 @@ void ZActiveTree::actionOnCustomEvent(std::string_view event, zolta_animation::Z
 
 void ZActiveTree::resetUI(bool) {
     const ZActiveData* data = ZActiveData::getInstance();
-    m_pCurrent->setString(std::to_string(ZUserBag::getInstance()->getGold()));
-    m_pNeed->setString(std::to_string(data->getInfo().treeGold));
+    showNumber(*m_pCurrent, ZUserBag::getInstance()->getGold());
+    showNumber(*m_pNeed, data->getInfo().treeGold);
     m_pTreeDesc->setString(text("ZTREE_DIE_REMAIN", data->getTreeRemainDay()));
     m_pBtnTree->setVisible(data->getInfo().treeGold > 0);
 }

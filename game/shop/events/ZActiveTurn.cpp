@@ -9,6 +9,7 @@
 #include "game/foundation/model/ZServerTimer.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/model/ZUserCard.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -174,8 +175,8 @@ void ZActiveTurn::readReply(const Reply& reply) {
 }
 
 void ZActiveTurn::resetUI(bool) {
-    m_pFreeTimes->setString(std::to_string(m_freeNum));
-    m_pLuckCount->setString(std::to_string(m_lucky));
+    showNumber(*m_pFreeTimes, m_freeNum);
+    showNumber(*m_pLuckCount, m_lucky);
     schedulerActiveTimer();
     for (std::size_t i = 0; i < kTasks; ++i) {
         showTask(i);

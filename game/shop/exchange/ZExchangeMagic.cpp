@@ -7,6 +7,7 @@
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/guide/GuideHooks.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "platform/controls/Button.h"
 #include "platform/text/Label.h"
@@ -57,7 +58,7 @@ void ZExchangeMagic::didMoveToWindow(Node* parent) {
 
 void ZExchangeMagic::showStones() {
     for (std::size_t i = 0; i < kStones.size(); ++i) {
-        m_pFrag[i]->setString(std::to_string(m_bag->getFragNumByType(kStones[i])));
+        showNumber(*m_pFrag[i], m_bag->getFragNumByType(kStones[i]));
     }
 }
 

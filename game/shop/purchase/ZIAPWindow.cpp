@@ -8,6 +8,7 @@
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/Pictures.h"
@@ -79,7 +80,7 @@ void IAPCell::setItem(ZIAPItem* item) {
         showFrame(*icon, fmt::format("gmjb_yuanbao00{}.png", item->id));
     }
     if (gold) {
-        gold->setString(std::to_string(item->count));
+        showNumber(*gold, item->count);
     }
     if (bonus) {
         bonus->setString(fmt::format("+{}", item->discount));
@@ -157,7 +158,7 @@ void ZIAPWindow::showFunds() {
     const ZUserBag* bag = ZUserBag::getInstance();
     const int amounts[] = {bag->getCoin(), bag->getGold(), bag->getStone()};
     for (std::size_t i = 0; i < m_pFrag.size(); ++i) {
-        m_pFrag[i]->setString(std::to_string(amounts[i]));
+        showNumber(*m_pFrag[i], amounts[i]);
     }
 }
 
@@ -204,7 +205,7 @@ void ZIAPWindow::showFirstReward() {
     m_rewardCard->resetUI();
     m_pRCardName->setString(ZGameConfig::getItemName(reward[0]));
     showItemIcon(m_pRMoneyIcon, reward[1], kMoneyIconSide);
-    m_pRMoneyCount->setString(std::to_string(reward[2]));
+    showNumber(*m_pRMoneyCount, reward[2]);
 }
 
 void ZIAPWindow::onBuyClick(Node* sender) {

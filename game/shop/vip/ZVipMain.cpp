@@ -5,6 +5,7 @@
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/shop/vip/VipActions.h"
 #include "platform/core/Numbers.h"
 #include "platform/render/ProgressTimer.h"
@@ -88,7 +89,7 @@ void ZVipMain::resetUI(bool rewind) {
         const int needed = next->goldNeeded;
         m_pMaxLevelDesc->setVisible(false);
         m_pDeltaDesc->setVisible(true);
-        m_pGoldDelta->setString(std::to_string(std::int64_t{needed} - bought));
+        showNumber(*m_pGoldDelta, std::int64_t{needed} - bought);
         m_pVipPro->setPercentage(std::clamp(percentOf(bought, needed), 0.0F, 100.0F));
         m_pGoldPerc->setString(fmt::format("{}/{}", bought, needed));
     } else {
