@@ -10,8 +10,8 @@
 
 namespace game {
 
-void Funds::bind(LayoutOwner& owner) {
-    owner.bindByTag("m_pFrag", m_pFrag, 0, LayoutOwner::Presence::Optional);
+void Funds::bind(LayoutOwner& owner, LayoutOwner::Presence presence) {
+    owner.bindByTag("m_pFrag", m_pFrag, 0, presence);
 }
 
 void Funds::show() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/foundation/Prelude.h"
+#include "platform/layout/LayoutOwner.h"
 
 #include <array>
 #include <optional>
@@ -9,7 +10,6 @@
 
 namespace engine {
 class Label;
-class LayoutOwner;
 } // namespace engine
 
 namespace game {
@@ -17,7 +17,7 @@ namespace game {
 /// They are all named "m_pFrag", with the tags 0 to 2, as in the layout template "funds". Any may be missing.
 class Funds {
 public:
-    void bind(LayoutOwner& owner);
+    void bind(LayoutOwner& owner, LayoutOwner::Presence presence = LayoutOwner::Presence::Optional);
     void show() const;
 
     /// What the player has of the currency with that item id; nothing for an id that is no currency.

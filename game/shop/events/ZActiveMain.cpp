@@ -4,6 +4,7 @@
 #include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/text/Numerals.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/shop/events/EventActions.h"
 #include "game/shop/events/ZActiveBox.h"
 #include "game/shop/events/ZActiveCharge.h"
@@ -34,7 +35,7 @@ ZActiveMain::ZActiveMain() {
     bind("m_pScrollview", m_pScrollview);
     bind("m_pContainer", m_pContainer);
     bind("m_pContent", m_pContent);
-    bindByTag("m_pFrag", m_pFrag);
+    m_funds.bind(*this, Presence::Required);
     load("ActiveMain.ccbi", {kSheet});
     onSuccess(EventAction::ListEvents, &ZActiveMain::showEvents);
     onSuccess(EventAction::JoinEvent, &ZActiveMain::showInfo);
@@ -66,11 +67,7 @@ void ZActiveMain::onPresented() {
 }
 
 void ZActiveMain::showFunds() {
-    const ZUserBag* bag = ZUserBag::getInstance();
-    const int amounts[] = {bag->getCoin(), bag->getGold(), bag->getStone()};
-    for (std::size_t i = 0; i < m_pFrag.size(); ++i) {
-        showNumber(*m_pFrag[i], amounts[i]);
-    }
+    m_funds.show();
 }
 
 void ZActiveMain::showEvents(DataView reply) {

@@ -3,6 +3,7 @@
 
 #include "game/common/ZActiveData.h"
 #include "game/foundation/list/ZCommonCellDelegate.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/window/ZWindow.h"
 #include "game/shop/events/ZActiveRootLayer.h"
 
@@ -58,7 +59,7 @@ private:
     ScrollView* m_pScrollview = nullptr;
     Node* m_pContainer = nullptr;
     Node* m_pContent = nullptr;
-    std::array<Label*, 3> m_pFrag{};
+    Funds m_funds;
 
     int m_current = 0;
     /// One for each event of the list.

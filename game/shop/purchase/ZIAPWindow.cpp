@@ -10,6 +10,7 @@
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -102,7 +103,7 @@ void IAPCell::setItem(ZIAPItem* item) {
 
 ZIAPWindow::ZIAPWindow() {
     bindByTag("m_pNodes", m_pNodes);
-    bindByTag("m_pFrag", m_pFrag);
+    m_funds.bind(*this, Presence::Required);
     bind("m_pExchange", m_pExchange);
     bind("m_pExchangePrice", m_pExchangePrice);
     bind("m_pExchangeCount", m_pExchangeCount);
@@ -155,11 +156,7 @@ void ZIAPWindow::initList() {
 }
 
 void ZIAPWindow::showFunds() {
-    const ZUserBag* bag = ZUserBag::getInstance();
-    const int amounts[] = {bag->getCoin(), bag->getGold(), bag->getStone()};
-    for (std::size_t i = 0; i < m_pFrag.size(); ++i) {
-        showNumber(*m_pFrag[i], amounts[i]);
-    }
+    m_funds.show();
 }
 
 void ZIAPWindow::resetUI(bool) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/foundation/manager/ZIAPManager.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/window/ZWindow.h"
 
 #include <array>
@@ -64,7 +65,7 @@ private:
     void showError();
 
     std::array<Node*, kPackages> m_pNodes{};
-    std::array<Label*, 3> m_pFrag{};
+    Funds m_funds;
     Node* m_pExchange = nullptr;
     Label* m_pExchangePrice = nullptr;
     Label* m_pExchangeCount = nullptr;
