@@ -3,6 +3,7 @@
 #include "game/common/text/ZUserTextChecks.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZServerTimer.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -15,8 +16,6 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/EditBox.h"
 #include "platform/text/Label.h"
-
-#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -165,7 +164,7 @@ void ZFactionJoinOrCreateWindow::loadCreateForm() {
     m_pName->setMaxLength(kNameLimit);
     m_pSlog->setMaxLength(kSloganLimit);
     m_pSlog->setText(text("ZMP_WELCOME"));
-    m_pCost->setString(fmt::format("{}", m_createGold));
+    showNumber(*m_pCost, m_createGold);
     onSelectIconById(kFirstIcon);
 }
 
