@@ -25,9 +25,6 @@ const Registered<ZFactionJoinOrCreateWindow> kRegistered;
 constexpr std::string_view kFont = "Arial-BoldMT";
 constexpr int kFontSize = 11;
 constexpr int kNameLimit = 30;
-constexpr int kSloganLimit = 60;
-constexpr int kSloganMin = 4;
-constexpr int kSloganMax = 30;
 constexpr int kFirstIcon = 1;
 
 } // namespace
@@ -219,7 +216,7 @@ void ZFactionJoinOrCreateWindow::onFactionCrateClick() {
         ZMessageBox::show(text("ZMP_ILLEGAL_NAME"));
         return;
     }
-    if (!ZUserTextChecks::checkUserText(slogan, true, kSloganMin, kSloganMax)) {
+    if (!ZFactionHelper::isSloganAllowed(slogan)) {
         ZMessageBox::show(text("ZMP_ILLEGAL_WORD"));
         return;
     }
