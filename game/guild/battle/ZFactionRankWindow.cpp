@@ -7,6 +7,7 @@
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZServerTimer.h"
 #include "game/foundation/net/TypedRequests.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/Pictures.h"
@@ -112,7 +113,7 @@ ZFactionRankLabelCell::ZFactionRankLabelCell() {
 
 void ZFactionRankLabelCell::resetUI() {
     m_pName->setString(fmt::format("{}.{}", ZFactionHelper::rank2str(m_row.rank, m_maxRank), m_row.name));
-    m_pPoint->setString(fmt::format("{}", m_row.point));
+    showNumber(*m_pPoint, m_row.point);
     // The id of a row is its user's id and guild's id added up, as the server's rows have it.
     const bool isMine = m_row.id == ZPlayer::currPlayer()->getUserID();
     m_pName->setColor(isMine ? kOwnRowColor : kWhite);
@@ -273,7 +274,7 @@ void ZFactionRankWindow::onTickMsg() {
 void ZFactionRankWindow::resetUI() {
     m_pRemainTimer->stopAllActions();
     m_pRemainTimer->runAction(ZServerTimer::create(m_endTime, text("ZMP_RANK_REMAIN"), ZTimerType::Clock));
-    m_pMyPoint->setString(fmt::format("{}", m_mine.point));
+    showNumber(*m_pMyPoint, m_mine.point);
     m_pMyRank->setString(m_mine.rank < 0 || m_mine.rank >= m_maxRank ? text("ZMP_NIN_RANK")
                                                                      : text("ZMP_RANK_N", m_mine.rank + 1));
     m_pRefreshTimer->stopAllActions();

@@ -5,6 +5,7 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/tween/GaugeActions.h"
 #include "game/foundation/ui/Pictures.h"
@@ -133,9 +134,9 @@ const _tFcTechInfo* ZFactionDonateWindow::getTechInfo() const {
 
 void ZFactionDonateWindow::showBalances() {
     const ZUserBag* bag = ZPlayer::currPlayer()->getBag();
-    m_pGold->setString(fmt::format("{}", bag->getGold()));
-    m_pCoin->setString(fmt::format("{}", bag->getCoin()));
-    m_pMyPoint->setString(fmt::format("{}", ZFaction::getMyInfo()->point));
+    showNumber(*m_pGold, bag->getGold());
+    showNumber(*m_pCoin, bag->getCoin());
+    showNumber(*m_pMyPoint, ZFaction::getMyInfo()->point);
 }
 
 void ZFactionDonateWindow::resetUI() {

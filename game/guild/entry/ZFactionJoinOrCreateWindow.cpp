@@ -3,6 +3,7 @@
 #include "game/common/text/ZUserTextChecks.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZServerTimer.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -16,8 +17,6 @@
 #include "platform/controls/EditBox.h"
 #include "platform/text/Label.h"
 
-#include <fmt/format.h>
-
 namespace game {
 namespace {
 
@@ -26,9 +25,6 @@ const Registered<ZFactionJoinOrCreateWindow> kRegistered;
 constexpr std::string_view kFont = "Arial-BoldMT";
 constexpr int kFontSize = 11;
 constexpr int kNameLimit = 30;
-constexpr int kSloganLimit = 60;
-constexpr int kSloganMin = 4;
-constexpr int kSloganMax = 30;
 constexpr int kFirstIcon = 1;
 
 } // namespace
@@ -165,7 +161,7 @@ void ZFactionJoinOrCreateWindow::loadCreateForm() {
     m_pName->setMaxLength(kNameLimit);
     m_pSlog->setMaxLength(kSloganLimit);
     m_pSlog->setText(text("ZMP_WELCOME"));
-    m_pCost->setString(fmt::format("{}", m_createGold));
+    showNumber(*m_pCost, m_createGold);
     onSelectIconById(kFirstIcon);
 }
 
@@ -220,7 +216,7 @@ void ZFactionJoinOrCreateWindow::onFactionCrateClick() {
         ZMessageBox::show(text("ZMP_ILLEGAL_NAME"));
         return;
     }
-    if (!ZUserTextChecks::checkUserText(slogan, true, kSloganMin, kSloganMax)) {
+    if (!ZFactionHelper::isSloganAllowed(slogan)) {
         ZMessageBox::show(text("ZMP_ILLEGAL_WORD"));
         return;
     }

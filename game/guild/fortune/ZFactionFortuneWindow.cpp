@@ -5,6 +5,7 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -108,9 +109,9 @@ void ZFactionFortuneWindow::init() {
     ZWindow::init();
     m_pCurLabel->setString({});
     m_pJobLabel->setString({});
-    m_pPoint->setString(fmt::format("{}", ZFaction::getMyInfo()->point));
+    showNumber(*m_pPoint, ZFaction::getMyInfo()->point);
     m_draws.getTable()->setDirection(ScrollDirection::Horizontal);
-    m_pGold->setString(fmt::format("{}", userGold()));
+    showNumber(*m_pGold, userGold());
 }
 
 void ZFactionFortuneWindow::onPresented() {
@@ -131,8 +132,8 @@ void ZFactionFortuneWindow::readReply(ZDataRequest& request) {
 }
 
 void ZFactionFortuneWindow::resetUI() {
-    m_pGold->setString(fmt::format("{}", userGold()));
-    m_pPoint->setString(fmt::format("{}", ZFaction::getMyInfo()->point));
+    showNumber(*m_pGold, userGold());
+    showNumber(*m_pPoint, ZFaction::getMyInfo()->point);
     // Without the pavilion's technology, or a row for its level, there is nothing to say.
     const _tFcTechInfo* tech = ZFaction::getTechInfoByID(kFortuneTech);
     const ZFcTech* row = tech ? ZFcTech::events.find(tech->id, tech->lv) : nullptr;

@@ -4,6 +4,7 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/Pictures.h"
@@ -144,8 +145,8 @@ bool ZFactionHallWindow::onTabButtonChanged(Button*, int index) {
 
 void ZFactionHallWindow::resetUI() {
     const ZUserBag& bag = *ZPlayer::currPlayer()->getBag();
-    m_pGold->setString(fmt::format("{}", bag.getGold()));
-    m_pCoin->setString(fmt::format("{}", bag.getCoin()));
+    showNumber(*m_pGold, bag.getGold());
+    showNumber(*m_pCoin, bag.getCoin());
     const _tFcDetailInfo& box = *ZFaction::getBoxInfo();
     m_pFcMemCount->setString(fmt::format("{}/{}", box.curNum, box.maxNum));
     m_pFcMaterial->setString(fmt::format("{}/{}", box.material, box.maxMat));
@@ -157,7 +158,7 @@ void ZFactionHallWindow::resetUI() {
     m_pFcHallExpLine->setPercentage(hall ? hall->getExpPre() : 0);
     m_pFcHallInfo->setString(row ? row->effect : std::string());
     m_pBtnLvup->setVisible(row && hall->lv < row->maxLevel);
-    m_pMyPoint->setString(fmt::format("{}", ZFaction::getMyInfo()->point));
+    showNumber(*m_pMyPoint, ZFaction::getMyInfo()->point);
 
     const bool onBowl = getCurrentTabIndex() == kBowlTab;
     m_techs.getTable()->setVisible(!onBowl);

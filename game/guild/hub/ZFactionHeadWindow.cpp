@@ -21,10 +21,7 @@ const Registered<ZFactionHeadWindow> kRegistered;
 
 constexpr std::string_view kFont = "Arial-BoldMT";
 constexpr int kFontSize = 11;
-constexpr int kSloganLimit = 60;
 constexpr int kNoticeLimit = 200;
-constexpr int kSloganMin = 4;
-constexpr int kSloganMax = 30;
 constexpr int kNoticeMax = 100;
 
 } // namespace
@@ -94,7 +91,7 @@ void ZFactionHeadWindow::onOKClick() {
     playButtonSound();
     const std::string slogan = m_pSlog->getText();
     const std::string notice = m_pNotice->getText();
-    if (!ZUserTextChecks::checkUserText(slogan, true, kSloganMin, kSloganMax)) {
+    if (!ZFactionHelper::isSloganAllowed(slogan)) {
         ZMessageBox::show(text("ZMP_ILLEGAL_WORD"));
         return;
     }

@@ -3,6 +3,7 @@
 #include "game/foundation/config/GuildTables.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/UserInfoReader.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/ZEffectHelper.h"
@@ -171,12 +172,12 @@ void ZFactionMainWindow::resetUI() {
 
     m_pFcNotice->getParent()->setVisible(true);
     m_pAskMark->getParent()->setVisible(box.askNum > 0);
-    m_pAskMark->setString(fmt::format("{}", box.askNum));
+    showNumber(*m_pAskMark, box.askNum);
     m_pFcName->setString(clan.name);
     m_pFcMemCount->setString(fmt::format("{}/{}", box.curNum, box.maxNum));
-    m_pFcMaterial->setString(fmt::format("{}", box.material));
+    showNumber(*m_pFcMaterial, box.material);
     m_pFcNotice->setString(ZFactionHelper::replaceln(clan.notice));
-    m_pMyPoint->setString(fmt::format("{}", mine.point));
+    showNumber(*m_pMyPoint, mine.point);
 
     // Without the hall the guild has no level to show.
     const _tFcTechInfo* hall = ZFaction::getTechInfoByID(kHallTech);

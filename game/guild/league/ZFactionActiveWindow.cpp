@@ -12,6 +12,7 @@
 #include "game/foundation/model/ZServerTimer.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/model/ZUserCard.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -108,8 +109,8 @@ void ZFactionActiveWindow::onPresented() {
 
 void ZFactionActiveWindow::showFunds() {
     const ZUserBag& bag = *ZPlayer::currPlayer()->getBag();
-    m_pCoin->setString(fmt::format("{}", bag.getCoin()));
-    m_pGold->setString(fmt::format("{}", bag.getGold()));
+    showNumber(*m_pCoin, bag.getCoin());
+    showNumber(*m_pGold, bag.getGold());
 }
 
 void ZFactionActiveWindow::readLeague(DataView info) {
@@ -163,7 +164,7 @@ void ZFactionActiveWindow::resetUI() {
     m_pFcNode[1]->setVisible(m_lw > 0);
     m_pWenHao[1]->setVisible(m_lw == 0);
     m_pBtndSignup->setVisible(true);
-    m_pSignUpCost->setString(fmt::format("{}", m_signCost));
+    showNumber(*m_pSignUpCost, m_signCost);
     if (m_lc > 0) {
         m_pFcName[0]->setString(m_champion.name);
         showFrame(*m_pFcIcon[0], ZFactionHelper::GetFcIconById(m_champion.icon));

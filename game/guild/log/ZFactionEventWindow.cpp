@@ -1,6 +1,7 @@
 #include "game/guild/log/ZFactionEventWindow.h"
 
 #include "game/foundation/manager/CrossDelegate.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/guild/GuildActions.h"
 #include "game/guild/model/ZFaction.h"
@@ -124,7 +125,7 @@ void ZFactionEventWindow::resetUI(bool keep) {
     }
     const _tFcDetailInfo& box = *ZFaction::getBoxInfo();
     m_pAskMark->getParent()->setVisible(box.askNum > 0);
-    m_pAskMark->setString(fmt::format("{}", box.askNum));
+    showNumber(*m_pAskMark, box.askNum);
     m_pFcMemCount->setString(fmt::format("{}/{}", box.curNum, box.maxNum));
 
     m_log.getTable()->setVisible(m_tab == kLog);

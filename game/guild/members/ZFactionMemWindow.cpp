@@ -2,6 +2,7 @@
 
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -141,8 +142,8 @@ void ZFactionMemWindow::resetUI() {
 
     m_pJob->setString(ZFactionHelper::GetJobName(mine.job));
     m_pSpecJob->setString(ZFactionHelper::GetJobName(mine.secondJob));
-    m_pCurPoint->setString(fmt::format("{}", mine.point));
-    m_pTotalPoint->setString(fmt::format("{}", mine.totalPoint));
+    showNumber(*m_pCurPoint, mine.point);
+    showNumber(*m_pTotalPoint, mine.totalPoint);
     m_pFcMemCount->setString(fmt::format("{}/{}", box.curNum, box.maxNum));
     m_pJobExp->setString(ZFactionHelper::GetJobExp(mine));
     m_pJobExpLine->setPercentage(ZFactionHelper::GetJobExpPrecent(mine));

@@ -1,5 +1,6 @@
 #include "game/guild/model/ZFactionHelper.h"
 
+#include "game/common/text/ZUserTextChecks.h"
 #include "game/foundation/config/GuildTables.h"
 #include "game/foundation/model/ZGameTime.h"
 #include "game/foundation/text/ZLocalString.h"
@@ -387,6 +388,10 @@ std::string ZFactionHelper::replaceln(std::string_view line) {
     std::string copy(line);
     std::replace(copy.begin(), copy.end(), '\n', ' ');
     return copy;
+}
+
+bool ZFactionHelper::isSloganAllowed(std::string_view slogan) {
+    return ZUserTextChecks::checkUserText(slogan, true, 4, 30);
 }
 
 bool ZFactionHelper::isBuildingOpen(int tag, const std::vector<_tFcTechInfo>& techs) {

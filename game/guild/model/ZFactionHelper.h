@@ -29,6 +29,9 @@ inline constexpr int kHead = 8;
 /// Members who have not logged in for longer than this are inactive.
 inline constexpr int kInactiveDays = 2;
 
+/// What the slogan's edit box holds, on founding a guild as in the leader's settings.
+inline constexpr int kSloganLimit = 60;
+
 class ZFactionHelper {
 public:
     /// A dictionary that holds `name` is a member with its user block under that key; any other is a user block alone.
@@ -77,6 +80,8 @@ public:
     static int GetLastLoginDay(int time);
     static std::string rank2str(int rank, int count);
     static std::string replaceln(std::string_view text);
+    /// A slogan the guild may take: 4 to 30 characters of free text.
+    static bool isSloganAllowed(std::string_view slogan);
 
     /// Whether the building under that tag is open with these technologies.
     static bool isBuildingOpen(int tag, const std::vector<_tFcTechInfo>& techs);

@@ -4,6 +4,7 @@
 #include "game/foundation/list/ZHandBookCell.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZServerTimer.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -74,7 +75,7 @@ void ZFactionRankCell::resetUI() {
         m_pIcon->setVisible(false);
         m_pName->setString(row.clan.name);
         m_pLevel->setString(fmt::format("Lv{}", row.clan.level));
-        m_pContribution->setString(fmt::format("{}", row.point));
+        showNumber(*m_pContribution, row.point);
         m_pPointType->setString(text("ZMP_POINT"));
         showReward(row.rid, row.rNum);
     } else if (m_player) {
@@ -88,7 +89,7 @@ void ZFactionRankCell::resetUI() {
         // A row without points is a row of the streak ranking.
         const bool isStreak = row.member.point < 1;
         m_pPointType->setString(text(isStreak ? "ZMP_COMBO_NUM" : "ZMP_PERSON_POINT"));
-        m_pContribution->setString(fmt::format("{}", isStreak ? row.conNum : row.member.point));
+        showNumber(*m_pContribution, isStreak ? row.conNum : row.member.point);
         showReward(row.rid, row.rNum);
     }
 }
@@ -203,7 +204,7 @@ void ZFactionRankList::resetUI() {
         showFrame(*m_pFcIcon, ZFactionHelper::GetFcIconById(m_ownGuild.clan.icon));
         m_pName->setString(m_ownGuild.clan.name);
         m_pFcLevel->setString(fmt::format("Lv{}", m_ownGuild.clan.level));
-        m_pFcPoint->setString(fmt::format("{}", m_ownGuild.point));
+        showNumber(*m_pFcPoint, m_ownGuild.point);
         m_pFcRank->setString(ZUIHelper::rank2str(m_ownGuild.rank, m_ownGuild.max));
         m_guildList.show(m_guildRows, false);
         return;
@@ -211,10 +212,10 @@ void ZFactionRankList::resetUI() {
     const ZPlayer& player = *ZPlayer::currPlayer();
     m_pPaIcon->setTexture(player.getIcon(), true);
     m_pName->setString(player.getName());
-    m_pPaPoint->setString(fmt::format("{}", m_points.point));
+    showNumber(*m_pPaPoint, m_points.point);
     m_pPaRank->setString(ZUIHelper::rank2str(m_points.rank, m_points.max));
-    m_pPaConWin->setString(fmt::format("{}", m_streak.best));
-    m_pPaConCurWin->setString(fmt::format("{}", m_streak.current));
+    showNumber(*m_pPaConWin, m_streak.best);
+    showNumber(*m_pPaConCurWin, m_streak.current);
     m_pPaConWinRank->setString(ZUIHelper::rank2str(m_streak.rank, m_streak.max));
     m_playerList.show(m_type == kStreaks  ? m_streakRows
                       : m_type == kPoints ? m_pointRows

@@ -7,6 +7,7 @@
 #include "game/foundation/model/ZServerTimer.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -98,15 +99,15 @@ void ZFactionShopCell::drawSlot(const _tFcShopItemInfo& slot, bool backgroundLoa
     m_pScoreNeed->setString(isDiscounted ? std::string() : fmt::format("{}", slot.point));
     m_pDisscountNode->setVisible(isDiscounted);
     if (isDiscounted) {
-        m_pOriPrice->setString(fmt::format("{}", slot.point));
-        m_pCurPrice->setString(fmt::format("{}", slot.offPoint));
+        showNumber(*m_pOriPrice, slot.point);
+        showNumber(*m_pCurPrice, slot.offPoint);
         m_pLine->setContentSize({m_pOriPrice->getContentSize().width * m_pOriPrice->getScaleX(), 1});
     }
 
     Node* extraCost = m_pExtCostCount->getParent();
     ZUIHelper::setButtonString(slot.gold == 0 ? text("ZTMP_EXCHANGE") : std::string(), m_pBtn1);
     extraCost->setVisible(slot.gold != 0);
-    m_pExtCostCount->setString(fmt::format("{}", slot.gold));
+    showNumber(*m_pExtCostCount, slot.gold);
 
     m_pDesc->setVisible(isJobLimited(slot.jobs));
     if (isJobLimited(slot.jobs)) {
@@ -160,7 +161,7 @@ void ZFactionShopWindow::init() {
     m_pPoint->setString({});
     m_pFreshTimer->setString({});
     m_pDisscount->setString({});
-    m_pGold->setString(fmt::format("{}", userGold()));
+    showNumber(*m_pGold, userGold());
 }
 
 void ZFactionShopWindow::onPresented() {
@@ -201,7 +202,7 @@ void ZFactionShopWindow::readExchange(DataView reply) {
 }
 
 void ZFactionShopWindow::resetUI() {
-    m_pGold->setString(fmt::format("{}", userGold()));
+    showNumber(*m_pGold, userGold());
     m_pFreshTimer->stopAllActions();
     // A time already past would ask again at once, and again with each answer that repeats it.
     if (m_updateTime > ZGameTime::getServerTime()) {
@@ -210,7 +211,7 @@ void ZFactionShopWindow::resetUI() {
     } else {
         m_pFreshTimer->setString({});
     }
-    m_pPoint->setString(fmt::format("{}", m_point));
+    showNumber(*m_pPoint, m_point);
     m_pDisscount->setString(text("ZMP_JS_DISCOUNT", m_jobOff + m_techOff, m_techOff, m_jobOff));
 
     std::vector<std::optional<_tFcShopItemInfo>> cells(kSlots);
