@@ -3,7 +3,9 @@
 #include "game/common/feed/FeedPoll.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/ModeTables.h"
+#include "game/foundation/dialogs/BuyAttempts.h"
 #include "game/foundation/dialogs/ZHelpWindow.h"
+#include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/loading/ZLoadingWindow.h"
 #include "game/foundation/model/ZGameTime.h"
 #include "game/foundation/model/ZPlayer.h"
@@ -356,17 +358,9 @@ void ZGodFightWindow::onBattleEnded(int winner, DataView, DataView extra) {
 
 void ZGodFightWindow::onAddFightClick() {
     playButtonSound();
-    if (m_myInfo.buyNum == m_myInfo.buyMax) {
-        ZMessageBox::show(text("ZLAD_BUY_NUM_MAX"));
-        return;
-    }
-    ZMessageBox::show(
-        text("ZLAD_BUY_COST_TIP_2", toInt(std::int64_t{m_myInfo.buyMax} - m_myInfo.buyNum), m_myInfo.gold), {},
-        ZMessageBox::Buttons::Both, this);
-}
-
-void ZGodFightWindow::onOK(ZMessageBox*) {
-    post(ContestAction::BuyFight);
+    askToBuyAttempts(this, m_myInfo.buyNum, m_myInfo.buyMax, text("ZLAD_BUY_NUM_MAX"),
+                     text("ZLAD_BUY_COST_TIP_2", toInt(std::int64_t{m_myInfo.buyMax} - m_myInfo.buyNum), m_myInfo.gold),
+                     [] { post(ContestAction::BuyFight); });
 }
 
 void ZGodFightWindow::onRefreshClick() {
