@@ -2,6 +2,7 @@
 
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/list/ZHandBookCell.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
@@ -73,7 +74,7 @@ void ZMonsterRankCell::resetUI() {
     showHead(m_pIcon, row.avatar);
     m_pName->setString(row.name);
     m_pLevel->setString(fmt::format("Lv{}", row.level));
-    m_pContribution->setString(std::to_string(row.point));
+    showNumber(*m_pContribution, row.point);
     m_pRewardTxt[0]->setString(rewardText(row.rewardIds[0], row.rewardCounts[0]));
     m_pRewardTxt[1]->setString(row.rewardIds[1] >= 1 ? rewardText(row.rewardIds[1], row.rewardCounts[1]) : "");
     m_item->setInfo(row.rewardIds[0], false, true);

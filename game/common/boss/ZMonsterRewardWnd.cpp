@@ -4,6 +4,7 @@
 #include "game/common/rewards/ZRewardCell.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
@@ -77,7 +78,7 @@ const ZMonsterRewardWnd::_tMyInfo& ZMonsterRewardWnd::myInfo() const {
 void ZMonsterRewardWnd::showMyInfo() {
     m_pName->setString(ZPlayer::currPlayer()->getName());
     m_pRank->setString(ZUIHelper::rank2str(myInfo().rank, myInfo().maxRank));
-    m_pContribution->setString(std::to_string(myInfo().point));
+    showNumber(*m_pContribution, myInfo().point);
 }
 
 void ZMonsterRewardWnd::onPresented() {

@@ -18,6 +18,7 @@
 #include "game/foundation/model/ZServerTimer.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/model/ZUserCard.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/tween/GaugeActions.h"
 #include "game/foundation/ui/Pictures.h"
@@ -150,8 +151,8 @@ void ZMonsterMainWindow::init() {
     m_pAttackNode->setVisible(false);
     m_pKilledNode->setVisible(false);
     m_pBossNode->setVisible(false);
-    m_pCoin->setString(std::to_string(ZUserBag::getInstance()->getCoin()));
-    m_pGold->setString(std::to_string(ZUserBag::getInstance()->getGold()));
+    showNumber(*m_pCoin, ZUserBag::getInstance()->getCoin());
+    showNumber(*m_pGold, ZUserBag::getInstance()->getGold());
     m_pContribution->setString("0");
     m_pBossHpLine->setPercentage(kFullBar);
     m_pRankTable->setTouchEnabled(false);
@@ -279,9 +280,9 @@ void ZMonsterMainWindow::resetUI() {
     m_pKilledNode->setVisible(m_boss.state == Killed || m_boss.state == Gone);
     m_pBossIcon->setOpacity(isInvading ? 255 : kFaded);
     m_pBossName->setString(m_boss.name);
-    m_pContribution->setString(std::to_string(m_myInfo.point));
-    m_pCoin->setString(std::to_string(ZUserBag::getInstance()->getCoin()));
-    m_pGold->setString(std::to_string(ZUserBag::getInstance()->getGold()));
+    showNumber(*m_pContribution, m_myInfo.point);
+    showNumber(*m_pCoin, ZUserBag::getInstance()->getCoin());
+    showNumber(*m_pGold, ZUserBag::getInstance()->getGold());
     if (m_pAttackNode->isVisible()) {
         showAttackView();
     } else {

@@ -5,6 +5,7 @@
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/list/ZCellHelper.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -120,7 +121,7 @@ void ZColosseumList::resetUI() {
     const ZPlayer* self = ZPlayer::currPlayer();
     showHead(m_pSelfIcon, self->getIconID());
     m_pSelfName->setString(self->getName());
-    m_pSelfLevel->setString(std::to_string(self->getLevel()));
+    showNumber(*m_pSelfLevel, self->getLevel());
     if (m_seats.empty()) {
         if (m_record && !std::exchange(m_isAsked, true)) {
             post(ColosseumAction::Bracket, {{"PID", m_record->pid}});
@@ -129,7 +130,7 @@ void ZColosseumList::resetUI() {
     }
     if (m_record && m_record->isSignedUp()) {
         m_pSelfResult->setString(text(m_state != 0 ? "ZCOL_FAILD" : "ZCOL_RISE"));
-        m_pSelfRewardCoin->setString(std::to_string(m_point));
+        showNumber(*m_pSelfRewardCoin, m_point);
         showFrame(*m_pSelfRewardIcon, ZProp::props[m_type].icon);
         m_pBtnCardConfig->setVisible(true);
         m_pBtnWatchReplay->setVisible(true);

@@ -10,6 +10,7 @@
 #include "game/foundation/model/ZUserCard.h"
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/text/LadderRank.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -79,7 +80,7 @@ void ZColosseumWindow::init() {
     ZWindow::init();
     for (std::size_t index = 0; index < m_tournaments.size(); ++index) {
         m_pSignUpTime[index]->setString(parseTime(text("ZCOL_MATCH_WAIT"), 0));
-        m_pSignUpCost[index]->setString(std::to_string(ZPvp::pvps[static_cast<int>(index) + 1].cost.count));
+        showNumber(*m_pSignUpCost[index], ZPvp::pvps[static_cast<int>(index) + 1].cost.count);
         m_pSignUpBtn[index]->setVisible(false);
         ZUIHelper::adjustScale(m_pWinnerIcon[index], 2);
         m_pWinnerIcon[index]->setTexture(nullptr);
@@ -163,7 +164,7 @@ void ZColosseumWindow::showWinner(std::size_t index) {
     const ZPlayer& winner = *m_tournaments[index]->lastWinner;
     showHead(m_pWinnerIcon[index], winner.getIconID());
     m_pWinnerName[index]->setString(winner.getName());
-    m_pWinnerLevel[index]->setString(std::to_string(winner.getLevel()));
+    showNumber(*m_pWinnerLevel[index], winner.getLevel());
     m_pWinnerRank[index]->setString(ladderRank2str(winner.intForKey("LdRank"), kTopLadderLayer));
     m_pWinnerRewardCoin[index]->setString(winner.strForKey("LastWinPoint"));
     Node* place = m_pWinnerRewardCard[index];

@@ -1,5 +1,6 @@
 #include "game/modes/contest/ZGodFightCombo.h"
 
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/modes/contest/ContestActions.h"
 #include "platform/core/Numbers.h"
@@ -48,8 +49,8 @@ void ZGodFightCombo::notifyActionMsg(const Reply& reply) {
 }
 
 void ZGodFightCombo::resetUI() {
-    m_pContribution->setString(std::to_string(m_point));
-    m_pRank->setString(std::to_string(m_combo));
+    showNumber(*m_pContribution, m_point);
+    showNumber(*m_pRank, m_combo);
     const auto& items = getItems();
     const auto next =
         std::find_if(items.begin(), items.end(), [this](const RewardItem& item) { return item.ItemType > m_combo; });

@@ -5,6 +5,7 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
@@ -93,7 +94,7 @@ void ZGodFightRevengeCell::showPlayer(const ContestVideo::Player& player, ZRichS
                                       Label* level) {
     icon->setTexture(ZUserBag::textureWithName(ZPlayer::getIcon(player.avatar)));
     name->setString(player.name);
-    level->setString(std::to_string(player.level));
+    showNumber(*level, player.level);
 }
 
 void ZGodFightRevengeCell::onLeftClick() {

@@ -3,13 +3,16 @@
 #include "game/common/feed/FeedPoll.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/ModeTables.h"
+#include "game/foundation/dialogs/BuyAttempts.h"
 #include "game/foundation/dialogs/ZHelpWindow.h"
+#include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/loading/ZLoadingWindow.h"
 #include "game/foundation/model/ZGameTime.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZServerTimer.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/model/ZUserObject.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
@@ -122,7 +125,7 @@ void ZGodFightWindow::init() {
     }
     m_pFightNum->setString("0/0");
     m_pEndNum->setString("0/0");
-    m_pGoldNum->setString(std::to_string(ZUserBag::getInstance()->getGold()));
+    showNumber(*m_pGoldNum, ZUserBag::getInstance()->getGold());
     for (Node* node :
          {static_cast<Node*>(m_pCurrentBuff), m_pBuffList, m_pBuffArea, static_cast<Node*>(m_pRefreshPlay)}) {
         node->setVisible(false);
@@ -189,10 +192,10 @@ void ZGodFightWindow::initWpInfo(DataView info) {
 }
 
 void ZGodFightWindow::onResetInfo() {
-    m_pGoldNum->setString(std::to_string(ZUserBag::getInstance()->getGold()));
-    m_pScore->setString(std::to_string(m_myInfo.point));
+    showNumber(*m_pGoldNum, ZUserBag::getInstance()->getGold());
+    showNumber(*m_pScore, m_myInfo.point);
     m_pWScore->setString(ZUIHelper::rank2str(m_myInfo.rank, kNoLimit));
-    m_pWin->setString(std::to_string(m_myInfo.win));
+    showNumber(*m_pWin, m_myInfo.win);
     m_pFightNum->setString(fmt::format("{}/{}", std::int64_t{m_myInfo.btMax} - m_myInfo.btNum, m_myInfo.btMax));
 }
 
@@ -355,17 +358,9 @@ void ZGodFightWindow::onBattleEnded(int winner, DataView, DataView extra) {
 
 void ZGodFightWindow::onAddFightClick() {
     playButtonSound();
-    if (m_myInfo.buyNum == m_myInfo.buyMax) {
-        ZMessageBox::show(text("ZLAD_BUY_NUM_MAX"));
-        return;
-    }
-    ZMessageBox::show(
-        text("ZLAD_BUY_COST_TIP_2", toInt(std::int64_t{m_myInfo.buyMax} - m_myInfo.buyNum), m_myInfo.gold), {},
-        ZMessageBox::Buttons::Both, this);
-}
-
-void ZGodFightWindow::onOK(ZMessageBox*) {
-    post(ContestAction::BuyFight);
+    askToBuyAttempts(this, m_myInfo.buyNum, m_myInfo.buyMax, text("ZLAD_BUY_NUM_MAX"),
+                     text("ZLAD_BUY_COST_TIP_2", toInt(std::int64_t{m_myInfo.buyMax} - m_myInfo.buyNum), m_myInfo.gold),
+                     [] { post(ContestAction::BuyFight); });
 }
 
 void ZGodFightWindow::onRefreshClick() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "game/battle/playback/ZBattleController.h"
-#include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/window/ZLayerWithConfigButton.h"
 
 #include <string>
@@ -20,7 +19,7 @@ namespace game {
 class ZGodFightBuffCell;
 class ZRichSprite;
 
-class ZGodFightWindow : public ZLayerWithConfigButton, public ZMessageDelegate, public ZBattleDelegate {
+class ZGodFightWindow : public ZLayerWithConfigButton, public ZBattleDelegate {
 public:
     enum Status { Running = 1, BetweenSeasons = 2 };
 
@@ -67,7 +66,6 @@ public:
     void onBuffSelectCfg(ZGodFightBuffCell* cell);
     const Buffs& getBuffs() const { return m_buffs; }
 
-    void onOK(ZMessageBox* box) override;
     void onBattleBegin() override {}
     void onBattleEnded(int winner, DataView reward, DataView extra) override;
 

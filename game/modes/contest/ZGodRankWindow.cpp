@@ -4,6 +4,7 @@
 #include "game/foundation/list/ZHandBookCell.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
@@ -113,7 +114,7 @@ void ZGodRankCell::resetUI() {
     m_pRankNo->setString(ZUIHelper::rank2str(m_item->place, kNoLimit));
     showHead(m_pIcon, m_item->avatar);
     m_pName->setString(m_item->name);
-    m_pRankNum->setString(std::to_string(m_item->point));
+    showNumber(*m_pRankNum, m_item->point);
     m_pLevel->setString(fmt::format("Lv{}", m_item->level));
     m_rewards.show(m_item->rewards);
 }
@@ -161,7 +162,7 @@ void ZGodRankWindow::notifyActionMsg(const Reply& reply) {
 void ZGodRankWindow::resetUI() {
     m_pIcon->setTexture(ZUserBag::textureWithName(ZPlayer::getIcon(m_mine.avatar)));
     m_pPlayerName->setString(m_mine.name);
-    m_pScore->setString(std::to_string(m_mine.point));
+    showNumber(*m_pScore, m_mine.point);
     m_pRank->setString(ZUIHelper::rank2str(m_mine.place, kNoLimit));
     m_rewards.show(m_mine.rewards);
 }

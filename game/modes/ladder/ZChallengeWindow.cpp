@@ -6,6 +6,7 @@
 #include "game/foundation/dialogs/BuyAttempts.h"
 #include "game/foundation/list/ZCellHelper.h"
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
@@ -41,7 +42,7 @@ void ZChallengeCell::resetUI() {
     m_pLevel->setString(fmt::format("Lv{}", monster.level));
     showHead(m_pIcon, monster.head);
     m_pPoint->setVisible(false);
-    m_pRank->setString(std::to_string(m_challenge->step));
+    showNumber(*m_pRank, m_challenge->step);
     std::array cards = monster.cards;
     std::ranges::sort(cards, std::greater<>());
     showCards({cards.begin(), cards.end()});

@@ -12,6 +12,7 @@
 #include "game/foundation/model/ZServerTimer.h"
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/text/LadderRank.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/Pictures.h"
@@ -89,7 +90,7 @@ void ZLadderWindow::init() {
     ZLayerWithConfigButton::init();
     const ZPlayer* player = ZPlayer::currPlayer();
     m_pName->setString(player->getName());
-    m_pLevel->setString(std::to_string(player->getLevel()));
+    showNumber(*m_pLevel, player->getLevel());
     showHead(m_pIcon, player->getIconID());
     m_pPointAdd->setString("+0");
     for (Label* label : {m_pTotalPoint, m_pCurPoint, m_pCurRank}) {
@@ -138,8 +139,8 @@ void ZLadderWindow::notifyLadderMsg(ZDataRequest& request) {
 void ZLadderWindow::resetUI(bool reload) {
     const _tMyLadderInfoEx& my = m_myLadderInfo;
     m_pPointAdd->setString(fmt::format("+{}", my.points));
-    m_pTotalPoint->setString(std::to_string(my.totalPoint));
-    m_pCurPoint->setString(std::to_string(my.curPoint));
+    showNumber(*m_pTotalPoint, my.totalPoint);
+    showNumber(*m_pCurPoint, my.curPoint);
     m_pCurRank->setString(ladderRank2str(my.rank, my.layer));
     updateTimes();
     if (const ZUpgrade* next = ZUpgrade::grades.find(my.layer + 1)) {

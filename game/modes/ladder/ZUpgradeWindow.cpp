@@ -8,6 +8,7 @@
 #include "game/foundation/model/ZUserCard.h"
 #include "game/foundation/model/ZUserMagic.h"
 #include "game/foundation/text/LadderRank.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -76,13 +77,13 @@ void ZUpgradeCell::resetUI() {
     m_pName->setString(grade.title);
     if (m_type == kCurrent) {
         m_pSelfRank->setString(ladderRank2str(m_myLadderInfo.rank, kTopLadderLayer));
-        m_pSelfPoint->setString(std::to_string(m_myLadderInfo.totalPoint));
+        showNumber(*m_pSelfPoint, m_myLadderInfo.totalPoint);
         showHead(m_pSelfIcon, ZPlayer::currPlayer()->getIconID());
     }
     const bool isAhead = m_type == kOpen || m_type == kLocked;
     if (isAhead) {
-        m_pNeedPoint->setString(std::to_string(grade.pointsNeeded));
-        m_pNeedRank->setString(std::to_string(grade.rankBound));
+        showNumber(*m_pNeedPoint, grade.pointsNeeded);
+        showNumber(*m_pNeedRank, grade.rankBound);
         m_pNeedRankType->setString(text("ZLAD_RANK", ZUpgrade::grades[m_layer - 1].title));
         m_pBtnBar->setEnabled(m_type == kOpen);
         m_pBtnChallenge->setVisible(m_type == kOpen);

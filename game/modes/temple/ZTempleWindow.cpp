@@ -7,6 +7,7 @@
 #include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/net/TypedRequests.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
@@ -150,12 +151,12 @@ void ZTempleWindow::showRow(int current) {
 
 void ZTempleWindow::updateMoney() {
     const ZUserBag* bag = ZUserBag::getInstance();
-    m_pCoin->setString(std::to_string(bag->getCoin()));
-    m_pGold->setString(std::to_string(bag->getGold()));
+    showNumber(*m_pCoin, bag->getCoin());
+    showNumber(*m_pGold, bag->getGold());
     for (std::size_t stone = 0; stone < m_pFrag.size(); ++stone) {
-        m_pFrag[stone]->setString(std::to_string(bag->getFragNumByType(kStones[stone])));
+        showNumber(*m_pFrag[stone], bag->getFragNumByType(kStones[stone]));
     }
-    m_pCoinSpend->setString(std::to_string(ZTemple::temples[m_curNpc + 1].price));
+    showNumber(*m_pCoinSpend, ZTemple::temples[m_curNpc + 1].price);
 }
 
 float ZTempleWindow::cellHeightForTable(ZTableView*) {
