@@ -71,18 +71,21 @@ Material Sprite::getMaterial() const {
     return material;
 }
 
+Rgba Sprite::tintFor(const Material& material) const {
+    // The stored tint: a subclass may answer with a colour that it applies in another way.
+    return material.vertexColor(Colorable::getColor(), Colorable::getOpacity());
+}
+
 Quad Sprite::getQuad(const Material& material) const {
     Quad quad = m_quad;
-    // The stored tint: a subclass may answer with a colour that it applies in another way.
-    quad.setColor(material.vertexColor(Colorable::getColor(), Colorable::getOpacity()));
+    quad.setColor(tintFor(material));
     return quad;
 }
 
 void Sprite::draw(const Affine& toWorld) {
     if (m_texture && !m_placement.size.isEmpty()) {
         const Material material = getMaterial();
-        renderer().drawQuad(material, m_quad, material.vertexColor(Colorable::getColor(), Colorable::getOpacity()),
-                            toWorld);
+        renderer().drawQuad(material, m_quad, tintFor(material), toWorld);
     }
 }
 

@@ -51,6 +51,7 @@ public:
     void draw(const Affine& toWorld) override;
 
 private:
+    Rgba tintFor(const Material& material) const;
     void setGeometry(const FrameGeometry& points);
     void updateQuad();
 
