@@ -35,11 +35,19 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
             if (!key) {
                 source.fail(value, R"("$last" stands for a value of an object, not an element of a list)");
             }
-            const auto offset = parseOffset(std::string_view(text).substr(kLast.size()));
-            if (!offset) {
-                source.fail(value, R"(a former value reads "$last", "$last+300" or "$last-5000", not )" + text);
+            // "$last@HeroInfo/Avatar" names the place; without it the value's own is meant.
+            std::string_view rest = std::string_view(text).substr(kLast.size());
+            std::string place = placeOf(holder, *key);
+            if (rest.starts_with('@')) {
+                const std::size_t end = std::min(rest.find_first_of("+-"), rest.size());
+                place = rest.substr(1, end - 1);
+                rest.remove_prefix(end);
             }
-            const auto last = m_lastSent.find(placeOf(holder, *key));
+            const auto offset = parseOffset(rest);
+            if (!offset || place.find('/') == std::string::npos) {
+                source.fail(value, R"(a former value reads "$last", "$last-5000" or "$last@HeroInfo/Avatar", not )" + text);
+            }
+            const auto last = m_lastSent.find(place);
             if (last == m_lastSent.end() || (*offset != 0 && !last->second.isIntegral())) {
                 return false;
             }
