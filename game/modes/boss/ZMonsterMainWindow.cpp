@@ -25,6 +25,7 @@
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
 #include "game/foundation/window/DropContent.h"
+#include "game/modes/ModeScreens.h"
 #include "game/modes/boss/ZMonsterRankWnd.h"
 #include "game/modes/boss/ZMonsterRestore.h"
 #include "platform/actions/Actions.h"
@@ -41,7 +42,7 @@ namespace game {
 namespace {
 
 const Registered<ZMonsterMainWindow> kRegistered;
-const screens::Opens<ZMonsterMainWindow> kOpens(screens::Screen::BossInvasion);
+const screens::Opens<ZMonsterMainWindow> kOpens(screens::BossInvasion);
 
 constexpr std::string_view kSheet = "ui/monster960.plist";
 constexpr int kRedrawTag = 101;

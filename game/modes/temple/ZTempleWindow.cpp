@@ -11,6 +11,7 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
+#include "game/modes/ModeScreens.h"
 #include "game/modes/temple/TempleActions.h"
 #include "game/modes/temple/ZTempleCollect.h"
 #include "platform/actions/Actions.h"
@@ -26,7 +27,7 @@ namespace game {
 namespace {
 
 const Registered<ZTempleWindow> kRegistered;
-const screens::Opens<ZTempleWindow> kOpens(screens::Screen::Temple);
+const screens::Opens<ZTempleWindow> kOpens(screens::Temple);
 
 constexpr std::string_view kStation = "sd_stagebg_a.png";
 constexpr std::string_view kCurrentStation = "sd_stagebg_b.png";
