@@ -9,6 +9,7 @@
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
 #include "game/modes/ModeScreens.h"
@@ -151,9 +152,8 @@ void ZTempleWindow::showRow(int current) {
 }
 
 void ZTempleWindow::updateMoney() {
+    showPurse(m_pCoin, m_pGold, nullptr);
     const ZUserBag* bag = ZUserBag::getInstance();
-    showNumber(*m_pCoin, bag->getCoin());
-    showNumber(*m_pGold, bag->getGold());
     for (std::size_t stone = 0; stone < m_pFrag.size(); ++stone) {
         showNumber(*m_pFrag[stone], bag->getFragNumByType(kStones[stone]));
     }
