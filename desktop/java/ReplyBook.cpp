@@ -45,7 +45,8 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
             }
             const auto offset = parseOffset(rest);
             if (!offset || place.find('/') == std::string::npos) {
-                source.fail(value, R"(a former value reads "$last", "$last-5000" or "$last@HeroInfo/Avatar", not )" + text);
+                source.fail(value,
+                            R"(a former value reads "$last", "$last-5000" or "$last@HeroInfo/Avatar", not )" + text);
             }
             const auto last = m_lastSent.find(place);
             if (last == m_lastSent.end() || (*offset != 0 && !last->second.isIntegral())) {
