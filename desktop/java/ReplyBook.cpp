@@ -24,6 +24,9 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
                        const JsonSource& source) const {
     // Returns false for a "$last" that has nothing to stand for, whose key is then left out.
     const auto form = [&](Json::Value& value, const std::string* key) {
+        if (value.isArray() && key) {
+            spliceLast(value, placeOf(holder, *key));
+        }
         if (!value.isString()) {
             fillIn(value, key ? *key : holder, request, source);
             return true;
@@ -33,7 +36,7 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
             value = request.isObject() ? request[text.substr(kParameter.size())] : Json::Value();
         } else if (text.starts_with(kLast)) {
             if (!key) {
-                source.fail(value, R"("$last" stands for a value of an object, not an element of a list)");
+                source.fail(value, R"(in a list, "$last" stands alone for the elements of the list last sent there)");
             }
             // "$last@HeroInfo/Avatar" names the place; without it the value's own is meant.
             std::string_view rest = std::string_view(text).substr(kLast.size());
@@ -67,6 +70,20 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
             form(element, nullptr);
         }
     }
+}
+
+void ReplyBook::spliceLast(Json::Value& list, const std::string& place) const {
+    Json::Value spliced(Json::arrayValue);
+    for (Json::Value& element : list) {
+        if (element != Json::Value(std::string(kLast))) {
+            spliced.append(std::move(element));
+        } else if (const auto last = m_lastSent.find(place); last != m_lastSent.end() && last->second.isArray()) {
+            for (const Json::Value& former : last->second) {
+                spliced.append(former);
+            }
+        }
+    }
+    list = std::move(spliced);
 }
 
 void ReplyBook::remember(const Json::Value& tree, const std::string& holder) {
