@@ -27,6 +27,14 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
         if (value.isArray() && key) {
             spliceLast(value, placeOf(holder, *key));
         }
+        // {"$last": ...} is the value last sent there, or else what it holds.
+        if (value.isObject() && value.size() == 1 && value.isMember(std::string(kLast)) && key) {
+            const auto last = m_lastSent.find(placeOf(holder, *key));
+            value = last != m_lastSent.end() ? last->second : Json::Value(value[std::string(kLast)]);
+            if (last != m_lastSent.end()) {
+                return true;
+            }
+        }
         if (!value.isString()) {
             fillIn(value, key ? *key : holder, request, source);
             return true;

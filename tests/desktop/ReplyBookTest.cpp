@@ -84,6 +84,15 @@ TEST_F(Replies, AFormerValueIsTheOneLastSentUnderThatKeyOfThatObject) {
         R"({"Bead":[{"Type":7},{"Type":7},{"Type":7}],"Hero":{},"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":67}})");
 }
 
+TEST_F(Replies, AFormerValueMayHaveADefault) {
+    write("base/list", R"({"RList": {"$last": {"Count": "$request.N", "List": [1, 2]}}})");
+    write("base/take", R"({"RList": {"Count": 0, "List": []}})");
+    EXPECT_EQ(answer("list", R"({"N": 2})"), R"({"RList":{"Count":2,"List":[1,2]}})");
+    EXPECT_EQ(answer("list", R"({"N": 3})"), R"({"RList":{"Count":2,"List":[1,2]}})");
+    EXPECT_EQ(answer("take"), R"({"RList":{"Count":0,"List":[]}})");
+    EXPECT_EQ(answer("list"), R"({"RList":{"Count":0,"List":[]}})");
+}
+
 TEST_F(Replies, AMistakeNamesItsFileAndLine) {
     write("base/shared/loop", R"({"$include": "shared/back"})");
     write("base/shared/back", "\n{\"$include\": \"shared/loop\"}");
