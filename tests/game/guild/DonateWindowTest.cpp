@@ -78,7 +78,7 @@ TEST_F(DonateWindow, ADonationCountsUpFliesItsGainsAndRedraws) {
 
     // Nothing left to fill of the old level and nothing yet of the new: no share to divide.
     play(R"(reply 2914 {"$include": "shared/guild-donated", "ClanTech": [{"ID": 101, "Exp": 0, "Lv": 5}]}
-            reply 2935 {"$include": "2914", "ClanTech": [{"ID": 101, "Exp": 5000, "Lv": 4}]}
+            reply 2935 {"$include": "shared/guild-donated", "ClanTech": [{"ID": 101, "Exp": 5000, "Lv": 4}]}
             push 301 {"UserInfo": {"CLC": 1}}
             expect sent 2935
             tap m_pDonateTable[0]/m_pDonateBtn#0
@@ -89,7 +89,7 @@ TEST_F(DonateWindow, ADonationCountsUpFliesItsGainsAndRedraws) {
 
     // More experience than the old level needed: the count still ends within its half second.
     play(R"(reply 2914 {"$include": "shared/guild-donated", "ClanTech": [{"ID": 101, "Exp": 500, "Lv": 4}]}
-            reply 2935 {"$include": "2914", "ClanTech": [{"ID": 101, "Exp": 4500, "Lv": 3}]}
+            reply 2935 {"$include": "shared/guild-donated", "ClanTech": [{"ID": 101, "Exp": 4500, "Lv": 3}]}
             push 301 {"UserInfo": {"CLC": 1}}
             expect sent 2935
             tap m_pDonateTable[0]/m_pDonateBtn#0
