@@ -108,7 +108,7 @@ Ref<Node> LayoutReader::read(std::string_view name, Size parentSize) {
 
 void LayoutReader::giveUp(std::string reason) const {
     if (m_owner) {
-        throw ContentError(std::move(reason));
+        throw ContentError(reason);
     }
 }
 

@@ -230,7 +230,8 @@ TEST_F(LayoutReaderTest, AnOwnerGetsAnErrorThatNamesWhatItLacks) {
     for (const auto& [path, message, isBadFile] : cases) {
         window->bind("label", label);
         window->bindOptional("optional", optional);
-        EXPECT_EQ(errorOf([&] { LayoutReader(window.get()).read(path, kScreen); }),
+        const std::string& file = path; // a lambda cannot capture a structured binding everywhere
+        EXPECT_EQ(errorOf([&] { LayoutReader(window.get()).read(file, kScreen); }),
                   fmt::format(fmt::runtime(message), path));
         // Without an owner nothing depends on the members, and a bad file only gives nothing.
         EXPECT_EQ(LayoutReader().read(path, kScreen) == nullptr, isBadFile) << path;
