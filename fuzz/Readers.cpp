@@ -28,6 +28,8 @@
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/guild/model/ZFaction.h"
 #include "game/guild/model/ZFactionHelper.h"
+#include "game/modes/contest/ZGodFightRevengeWindow.h"
+#include "game/modes/contest/ZGodRankWindow.h"
 #include "game/modes/hell/ZHellRank.h"
 #include "game/shop/events/ZActiveExchange.h"
 #include "platform/core/AutoreleasePool.h"
@@ -203,6 +205,8 @@ void readReplyPart(engine::DataView part) {
     ExchangeOffer::parse(part);
     MonsterRankInfo::parse(part);
     ZHellRank::_tHellRankInfo::parse(part);
+    ContestRankItem::parse(part);
+    ContestVideo::parse(part);
     ladder::updateMyInfo(part);
     if (const Ref<ZNotifyItemBase> notice = ZNotifyItemBase::ParseDic(part)) {
         notice->getID();
