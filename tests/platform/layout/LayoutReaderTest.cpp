@@ -264,7 +264,8 @@ TEST_F(LayoutReaderTest, ADownloadedCopyThatFailsItsOwnerGivesWayToThePackagesOw
                                R"(<layout><node class="Nowhere"/></layout>)", ""}) {
         DownloadsFirst::download("Title.ccbi", *broken ? pack::compileLayout(broken, "Title") : "");
         window->bind("label", label);
-        ASSERT_TRUE(LayoutReader(window.get()).read("Title.ccbi", kScreen)) << broken;
+        const Ref<Node> root = LayoutReader(window.get()).read("Title.ccbi", kScreen);
+        ASSERT_TRUE(root) << broken;
         EXPECT_EQ(label->getString(), "packaged") << broken;
     }
     EXPECT_EQ(log.count("own copy of the layout Title.ccbi"), 4);
