@@ -118,7 +118,8 @@ TEST_F(DonateWindow, KeepsToItsTechnologyAndItsRowsWhenARefillReordersThem) {
 
     // A donation without a row of its number flies nothing, and the window still redraws.
     const int children = rootChildren();
-    play(R"(reply 2914 {"$include": "shared/guild-donated", "MyClanInfo": {"$include": "shared/guild#MyClanInfo", "DonateList": []}}
+    play(
+        R"(reply 2914 {"$include": "shared/guild-donated", "MyClanInfo": {"$include": "shared/guild#MyClanInfo", "DonateList": []}}
             tap m_pDonateTable[0]/m_pDonateBtn#0
             expect sent 2914 exactly {"TechID": 101, "DID": 7, "IsFast": 0}
             wait 0.7
