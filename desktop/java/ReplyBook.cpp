@@ -54,6 +54,16 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
                 place = rest.substr(1, end - 1);
                 rest.remove_prefix(end);
             }
+            // "$last,37,4003,0,0,0" is the text last sent there with more after it.
+            if (rest.starts_with(',') && place.find('/') != std::string::npos) {
+                const auto last = m_lastSent.find(place);
+                if (last == m_lastSent.end() || !last->second.isString()) {
+                    return false;
+                }
+                const std::string former = last->second.asString();
+                value = former.empty() ? std::string(rest.substr(1)) : former + std::string(rest);
+                return true;
+            }
             const auto offset = parseOffset(rest);
             if (!offset || place.find('/') == std::string::npos) {
                 source.fail(value,

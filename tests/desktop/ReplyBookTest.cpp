@@ -84,6 +84,15 @@ TEST_F(Replies, AFormerValueIsTheOneLastSentUnderThatKeyOfThatObject) {
         R"({"Bead":[{"Type":7},{"Type":7},{"Type":7}],"Hero":{},"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":67}})");
 }
 
+TEST_F(Replies, AFormerTextMayGrow) {
+    write("base/bag", R"({"Info": {"Cards": "$last,3,30"}})");
+    EXPECT_EQ(answer("bag"), R"({"Info":{}})");
+    book.addOnce("bag", {R"({"Info": {"Cards": ""}})", {"script"}});
+    EXPECT_EQ(answer("bag"), R"({"Info":{"Cards":""}})");
+    EXPECT_EQ(answer("bag"), R"({"Info":{"Cards":"3,30"}})");
+    EXPECT_EQ(answer("bag"), R"({"Info":{"Cards":"3,30,3,30"}})");
+}
+
 TEST_F(Replies, AFormerValueMayHaveADefault) {
     write("base/list", R"({"RList": {"$last": {"Count": "$request.N", "List": [1, 2]}}})");
     write("base/take", R"({"RList": {"Count": 0, "List": []}})");
