@@ -1,5 +1,6 @@
 #include "game/guild/rankings/ZFactionRankList.h"
 
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/list/ZHandBookCell.h"
 #include "game/foundation/model/ZPlayer.h"
@@ -32,8 +33,10 @@ void openList(int kind) {
     list->presentRootLayer(true);
 }
 
-const guild::Opener kGuildsOpener(guild::Screen::LeagueRankings, [] { openList(ZFactionRankList::kGuilds); });
-const guild::Opener kPlayersOpener(guild::Screen::PlayerRankings, [] { openList(ZFactionRankList::kPoints); });
+const screens::Opener kGuildsOpener(screens::LeagueRankings,
+                                    [](screens::Opening) { openList(ZFactionRankList::kGuilds); });
+const screens::Opener kPlayersOpener(screens::PlayerRankings,
+                                     [](screens::Opening) { openList(ZFactionRankList::kPoints); });
 
 /// Rows past this place read as its number and a plus.
 constexpr int kShownPlaces = 100;

@@ -1,5 +1,6 @@
 #include "game/guild/shop/ZFactionShopWindow.h"
 
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZGameTime.h"
@@ -26,7 +27,7 @@ namespace {
 
 const Registered<ZFactionShopCell> kRegisteredCell;
 const Registered<ZFactionShopWindow> kRegistered;
-const guild::Opener kOpener(guild::Screen::Shop, [] { present<ZFactionShopWindow>(); });
+const screens::Opens<ZFactionShopWindow> kOpens(screens::GuildShop);
 
 constexpr int kShopTech = 104;
 constexpr int kColumns = 5;
