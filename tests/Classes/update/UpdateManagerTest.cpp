@@ -182,7 +182,7 @@ TEST_F(UpdateManagerThread, ReadsTheLocalListOnAThreadOfItsOwnAndLookupsWaitForI
     m_server.takeRequests();
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
-    // Held long enough that a start which read the list itself would end well after the release, and so fail below.
+    // A start that read the list itself would sit out this wait, and then find the list read.
     const auto heldReader = [&] {
         released.wait_for(30s);
         return readLocalList();
