@@ -10,9 +10,28 @@
 #include "Classes/resources/ZSourceCache.h"
 #include "Classes/update/DownloadList.h"
 #include "Classes/update/FileList.h"
+#include "game/battle/playback/BattleRecord.h"
+#include "game/battle/replay/ReplayInfo.h"
+#include "game/battle/reward/ZBattleReward.h"
+#include "game/battle/split/ZTreasuryCell.h"
+#include "game/common/ZActiveData.h"
+#include "game/common/boss/ZMonsterRankCell.h"
+#include "game/common/ladder/LadderInfo.h"
+#include "game/common/shop/Purchase.h"
 #include "game/foundation/config/LoadConfig.h"
 #include "game/foundation/config/Scrambler.h"
+#include "game/foundation/model/UserInfoReader.h"
+#include "game/foundation/model/ZNotifyInfo.h"
+#include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/net/ReplyStatus.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/ZUIHelper.h"
+#include "game/guild/model/ZFaction.h"
+#include "game/guild/model/ZFactionHelper.h"
+#include "game/modes/contest/ZGodFightRevengeWindow.h"
+#include "game/modes/contest/ZGodRankWindow.h"
+#include "game/modes/hell/ZHellRank.h"
+#include "game/shop/events/ZActiveExchange.h"
 #include "platform/core/AutoreleasePool.h"
 #include "platform/core/Dictionary.h"
 #include "platform/core/Log.h"
@@ -169,6 +188,103 @@ std::vector<std::string> tableSeeds() {
     return seeds;
 }
 
+/// What the model takes from a reply, or from a part of one, as the screens hand it on.
+void readReplyPart(engine::DataView part) {
+    using namespace game;
+    parseUserInfo(part);
+    ReplyStatus::parse(part);
+    ShopBuyResult::parse(part);
+    ZUIHelper::parseRewardInfo(part);
+    ZBattleReward::itemsOf(part);
+    parse2seq(part);
+    parseParties(part);
+    ReplayInfo::parse(part);
+    ReplayInfo::parseStage(part);
+    ZTreasuryExchange::parse(part);
+    ZActiveData::ZActiveItem::parse(part);
+    ExchangeOffer::parse(part);
+    MonsterRankInfo::parse(part);
+    ZHellRank::_tHellRankInfo::parse(part);
+    ContestRankItem::parse(part);
+    ContestVideo::parse(part);
+    ladder::updateMyInfo(part);
+    if (const Ref<ZNotifyItemBase> notice = ZNotifyItemBase::ParseDic(part)) {
+        notice->getID();
+    }
+    ZFaction::readReply(part);
+    ZFaction::parseTechInfo(part);
+    ZFactionHelper::ParseKeyDonateInfo(part);
+    std::vector<_tFcMemInfo> members;
+    ZFactionHelper::ParseFcMemArrInfo(members, part, "UBInfo", true);
+    std::vector<_tFcItemInfo> guilds;
+    ZFactionHelper::ParseFcItemArrInfo(guilds, part);
+    std::vector<_tFcDonate> donations;
+    ZFactionHelper::ParseFcDonateInfo(donations, part);
+    std::vector<_tFcEventInfo> events;
+    ZFactionHelper::ParseFcEventInfo(events, part);
+    std::vector<_tFcGoldAct> gold;
+    ZFactionHelper::ParseFcGoldAckInfo(gold, part);
+    std::vector<_tFcFygItemInfo> fortunes;
+    ZFactionHelper::ParseFcFygItemInfo(fortunes, part);
+    std::vector<_tFcCaveInfo> caves;
+    ZFactionHelper::ParseFcCaveInfo(caves, part);
+    std::vector<_tFcShopItemInfo> shop;
+    ZFactionHelper::ParseFcShopItemInfo(shop, part);
+    std::vector<_tFcPaRankItem> playerRanks;
+    ZFactionHelper::ParseFcRankInfo(playerRanks, part);
+    std::vector<_tFcRankFc> guildRanks;
+    ZFactionHelper::ParseFcRankInfo(guildRanks, part);
+    std::vector<_tFcRankItem> ranks;
+    ZFactionHelper::ParseFcRankInfo(ranks, part);
+    for (const _tFcMemInfo& member : members) {
+        ZFactionHelper::GetJobName(member);
+        ZFactionHelper::GetJobExp(member);
+        ZFactionHelper::GetJobExpPrecent(member);
+    }
+    if (part.isText()) {
+        const std::string& text = part.asString();
+        std::vector<int> numbers;
+        ZUserBag::parseIntStr(text, numbers);
+        ZFactionHelper::CanTechLevelUp(text);
+        ZFactionHelper::lvupstr(text);
+        ZFactionHelper::replaceln(text);
+        ZFactionHelper::isSloganAllowed(text);
+    }
+}
+
+/// The reply, and each part of it a few levels down: readers are handed parts as often as whole replies.
+void readReplyParts(engine::DataView part, int depth) {
+    readReplyPart(part);
+    if (depth == 0) {
+        return;
+    }
+    if (part.isArray()) {
+        for (const engine::DataView element : part) {
+            readReplyParts(element, depth - 1);
+        }
+    } else {
+        for (const auto& [key, member] : part.members()) {
+            readReplyParts(member, depth - 1);
+        }
+    }
+}
+
+/// The replies of the server, as the game's models read them; the tables are the sample's, as replies name their rows.
+void reply(std::string_view bytes) {
+    [[maybe_unused]] static const bool loaded = [] {
+        for (const std::string& name : tableFiles()) {
+            if (const std::optional<std::string> tokens = engine::readFileText(test::contentDir() / name)) {
+                asFile(name, *tokens);
+            }
+        }
+        const engine::AutoreleasePool pool;
+        game::loadConfig();
+        return true;
+    }();
+    const engine::AutoreleasePool pool;
+    readReplyParts(zolta::dictionaryFromJSON(bytes), 3);
+}
+
 void updateXml(std::string_view bytes) {
     try {
         zolta::FileList(asFile("list.xml", bytes)).searchUrls();
@@ -217,6 +333,7 @@ const std::map<std::string, Reader>& readers() {
             {"layout", layout},
             {"image", image},
             {"tables", tables},
+            {"reply", reply},
             {"update-xml", updateXml},
             {"local-list", localList},
             {"zip", zip},

@@ -1,8 +1,15 @@
 #include "game/foundation/dialogs/BuyAttempts.h"
 
 #include "game/foundation/dialogs/ZMessageBox.h"
+#include "platform/core/Numbers.h"
+
+#include <cstdint>
 
 namespace game {
+
+int attemptsLeft(int made, int limit) {
+    return engine::toInt(std::int64_t{limit} - made);
+}
 
 void askToBuyAttempts(Trackable* asker, int made, int limit, std::string_view limitText, std::string_view question,
                       std::function<void()> buy) {

@@ -9,6 +9,9 @@
 
 namespace game {
 
+/// `limit - made` for the question, at the end of the range for counts from the server that are far apart.
+int attemptsLeft(int made, int limit);
+
 /// `buy` runs when the player agrees and `asker` still lives. `limitText` and `question` are finished texts.
 void askToBuyAttempts(Trackable* asker, int made, int limit, std::string_view limitText, std::string_view question,
                       std::function<void()> buy);

@@ -35,6 +35,13 @@ constexpr int kFirstHighSlot = 100;
 constexpr std::string_view kPointIcon = "icon_a_12.png";
 constexpr std::string_view kShutIcon = "icon_a_05.png";
 constexpr std::string_view kJobSeparator = "、";
+/// The points icon stands a little further in than the stones of the exchange cell.
+constexpr float kStoneShift = 5;
+/// A strike-through half a point thick.
+constexpr float kLineScaleY = 0.5F;
+/// The job text wraps to a second line in this box under the card.
+constexpr Size kJobTextSize{65, 20};
+constexpr float kJobTextFontSize = 8;
 
 int userGold() {
     return ZPlayer::currPlayer()->getBag()->getGold();
@@ -60,10 +67,18 @@ ZFactionShopCell::ZFactionShopCell() : ZExchangeCell(std::string_view()) {
 
 void ZFactionShopCell::init() {
     ZExchangeCell::init();
+    m_pStone->setPositionX(m_pStone->getPosition().x + kStoneShift);
     showFrame(*m_pStone, kPointIcon);
+    m_pLine->setScaleY(kLineScaleY);
     m_pSCount->setVisible(false);
     m_pCCount->setVisible(false);
+    // A price without discount stands where the old price of a discounted one does.
     m_pScoreNeed->setVisible(true);
+    m_pScoreNeed->setPositionX(m_pOriPrice->getPosition().x);
+    m_pDescTxt->setDimensions(kJobTextSize);
+    m_pDescTxt->setFontSize(kJobTextFontSize);
+    m_pDescTxt->setHorizontalAlignment(HorizontalAlignment::Center);
+    m_pDescTxt->setVerticalAlignment(VerticalAlignment::Center);
 }
 
 std::string ZFactionShopCell::getJobTxt(const std::vector<int>& jobs) {

@@ -24,7 +24,6 @@
 #include "game/modes/contest/ZGodFightRevengeWindow.h"
 #include "game/modes/contest/ZGodRankWindow.h"
 #include "platform/controls/Button.h"
-#include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
 
 #include <fmt/format.h>
@@ -360,7 +359,7 @@ void ZGodFightWindow::onBattleEnded(int winner, DataView, DataView extra) {
 void ZGodFightWindow::onAddFightClick() {
     playButtonSound();
     askToBuyAttempts(this, m_myInfo.buyNum, m_myInfo.buyMax, text("ZLAD_BUY_NUM_MAX"),
-                     text("ZLAD_BUY_COST_TIP_2", toInt(std::int64_t{m_myInfo.buyMax} - m_myInfo.buyNum), m_myInfo.gold),
+                     text("ZLAD_BUY_COST_TIP_2", attemptsLeft(m_myInfo.buyNum, m_myInfo.buyMax), m_myInfo.gold),
                      [] { post(ContestAction::BuyFight); });
 }
 

@@ -107,7 +107,7 @@ void ZChallengeWindow::onAddChallengeTimesClick() {
     playButtonSound();
     const _tMyLadderInfoEx& my = m_myLadderInfo;
     askToBuyAttempts(this, my.crossBuyNum, my.crossMaxBuyNum, text("ZLAD_BUY_NUM_MAX"),
-                     text("ZLAD_BUY_COST_TIP_1", my.crossMaxBuyNum - my.crossBuyNum, my.crossBuyMoney),
+                     text("ZLAD_BUY_COST_TIP_1", attemptsLeft(my.crossBuyNum, my.crossMaxBuyNum), my.crossBuyMoney),
                      [] { post(LadderAction::BuyRobotAttempts); });
 }
 

@@ -204,7 +204,7 @@ void ZLadderWindow::onAddChallengeTimesClick() {
     playButtonSound();
     const _tMyLadderInfoEx& my = m_myLadderInfo;
     askToBuyAttempts(this, my.buyNum, my.maxBuyNum, text("ZLAD_BUY_NUM_MAX"),
-                     text("ZLAD_BUY_COST_TIP_2", my.maxBuyNum - my.buyNum, my.buyMoney),
+                     text("ZLAD_BUY_COST_TIP_2", attemptsLeft(my.buyNum, my.maxBuyNum), my.buyMoney),
                      [] { post(LadderAction::BuyAttempts); });
 }
 
