@@ -46,6 +46,7 @@ ZApplication* ZApplication::getInstance() {
 }
 
 bool ZApplication::run(const DelegateFactory& requestGameDelegate) {
+    m_isGameStarted = false;
     ZFileUtils::initUserFileUtils();
     // A resource name resolves only once the list of downloads has been read, which begins here, on a thread.
     UpdateManager::sharedInstance();
@@ -84,6 +85,7 @@ void ZApplication::initGameWhenReady() {
     }
     updateLocaleStrings();
     preLoadLoaders();
+    m_isGameStarted = true;
     m_gameManager->initGame();
 }
 
