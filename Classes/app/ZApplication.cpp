@@ -27,6 +27,10 @@ ZApplication* launchedApplication = nullptr;
 } // namespace
 
 void ZKeypadDelegate::keyPressed(engine::Key key) {
+    // Until the game has started there is nothing that a key could go back from.
+    if (!ZApplication::getInstance()->isGameStarted()) {
+        return;
+    }
     ZGameDelegate* game = ZApplication::getInstance()->getGameManager();
     if (key == engine::Key::Back) {
         game->onBackPressed();

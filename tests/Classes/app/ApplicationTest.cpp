@@ -34,7 +34,8 @@ TEST_F(Application, LaunchesInOrderAndPassesOnTheKeys) {
 TEST_F(Application, StartsTheGameAtAFrameAfterTheListOfDownloadsHasBeenRead) {
     ASSERT_TRUE(ZApplication::launch([this] { return &game; }));
     EXPECT_THAT(game.takeNotes(), ElementsAre("director")) << "no resource name resolves before the list is read";
-    // Nor does the Java side reach a game that has not started.
+    // Nor do the keys and the Java side reach a game that has not started.
+    engine::keys().press(engine::Key::Back);
     natives::command(7, "early");
     natives::startGame();
     EXPECT_EQ(log.count("commandToNative came before the launch and is ignored"), 1);
