@@ -110,7 +110,7 @@ void ZHandBookWindow::init() {
 void ZHandBookWindow::open(BookType type) {
     ZHandBookWindow* window = autorelease(build<ZHandBookWindow>());
     window->initWithType(type);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
     window->requestData();
 }
 

@@ -134,7 +134,7 @@ void ZFactionTongWindow::onAtkGoldClick() {
     }
     const Ref<ZFactionAtkGoldWindow> window = build<ZFactionAtkGoldWindow>();
     window->setGoldInfo(m_gold, m_feedSeconds);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
 }
 
 } // namespace game

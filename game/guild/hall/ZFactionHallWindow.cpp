@@ -113,7 +113,7 @@ void ZFactionHallWindow::openDonation(int techId) {
     }
     const Ref<ZFactionDonateWindow> window = ZFactionDonateWindow::create();
     window->setTechInfo(tech);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
 }
 
 bool ZFactionHallWindow::onTabButtonChanged(Button*, int index) {

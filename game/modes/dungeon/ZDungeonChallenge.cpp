@@ -152,7 +152,7 @@ void ZDungeonChallenge::notifyDungeonMsg(Object* object) {
     }
     const ZDungeonWindow::_tDungeonInfo* record = ZDungeonWindow::recordAt(m_copyId, m_position);
     if (!record || !record->isIn) {
-        dismissRootLayer(true);
+        dismissRootLayer(Fade::Yes);
     }
 }
 

@@ -106,7 +106,7 @@ void ZHeavenCell::onResetClick() {
         const auto climb = build<ZHeavenChallenge>();
         climb->setTowerIndex(m_tower);
         climb->resetUI();
-        autorelease(climb)->presentRootLayer(true);
+        autorelease(climb)->presentRootLayer(Fade::Yes);
         return;
     }
     if (tower->resetGold <= 0) {

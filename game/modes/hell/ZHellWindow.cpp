@@ -229,7 +229,7 @@ void ZHellWindow::onRankClick() {
     // The record is handed over before the window asks for its band.
     const auto rank = build<ZHellRank>();
     rank->setHellInfo(&m_info);
-    autorelease(rank)->presentRootLayer(true);
+    autorelease(rank)->presentRootLayer(Fade::Yes);
 }
 
 void ZHellWindow::onHellHelpClick() {
