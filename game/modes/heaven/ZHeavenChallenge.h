@@ -31,7 +31,6 @@ public:
     void onCloseClick() override;
 
     void setTowerIndex(int tower);
-    int getTowerIndex() const { return m_tower; }
     void resetUI();
     bool isBusy() const { return m_busy; }
 
