@@ -137,12 +137,6 @@ void ZActiveMain::changeIndex(int index) {
     resetUI(false);
 }
 
-ZActiveRootLayer* ZActiveMain::getCurrentPanel() const {
-    return m_current >= 0 && std::cmp_less(m_current, m_panels.size())
-               ? m_panels[static_cast<std::size_t>(m_current)].panel.get()
-               : nullptr;
-}
-
 void ZActiveMain::rebuildBar() {
     const std::vector<ZActiveData::ZActiveItem>& events = ZActiveData::getInstance()->getList();
     m_pContainer->removeAllChildren();
