@@ -3,7 +3,6 @@
 #include "game/foundation/Openers.h"
 #include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/model/ZUserBag.h"
-#include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/Funds.h"
 #include "game/shop/ShopScreens.h"
 #include "game/shop/events/EventActions.h"
