@@ -23,8 +23,8 @@ public:
     /// Gives the game's one delegate, which lives as long as the process.
     using DelegateFactory = std::function<ZGameDelegate*()>;
 
-    /// Makes the one instance and runs the launch, once the viewport has its frame size. False, and nothing is
-    /// started, when the game has no delegate.
+    /// Makes the one instance and runs the launch, once the viewport has its frame size; the game itself starts at a
+    /// later frame. False, and nothing is started, when the game has no delegate.
     static bool launch(const DelegateFactory& requestGameDelegate);
     /// Null before the launch.
     static ZApplication* getInstance();
@@ -44,6 +44,8 @@ public:
 
 private:
     bool run(const DelegateFactory& requestGameDelegate);
+    /// What needs resources: it runs at the first frame after the list of downloads has been read.
+    void initGameWhenReady();
     void preLoadLoaders();
 
     ZGameDelegate* m_gameManager = nullptr;

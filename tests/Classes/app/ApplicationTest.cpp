@@ -2,6 +2,7 @@
 #include "Classes/clock/ZTimerManager.h"
 #include "Classes/layers/ZRootLayer.h"
 #include "Classes/layers/ZUILayer.h"
+#include "Classes/update/UpdateManager.h"
 #include "jni/runframe/Renderer.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Notifications.h"
@@ -27,6 +28,14 @@ TEST_F(Application, LaunchesInOrderAndPassesOnTheKeys) {
     engine::keys().press(engine::Key::Back);
     engine::keys().press(engine::Key::Menu);
     EXPECT_THAT(game.takeNotes(), ElementsAre("back", "menu"));
+}
+
+TEST_F(Application, StartsTheGameAtAFrameAfterTheListOfDownloadsHasBeenRead) {
+    ASSERT_TRUE(ZApplication::launch([this] { return &game; }));
+    EXPECT_THAT(game.takeNotes(), ElementsAre("director")) << "no resource name resolves before the list is read";
+    ASSERT_TRUE(test::eventually([] { return UpdateManager::sharedInstance()->isListRead(); }));
+    wait(kFrame);
+    EXPECT_THAT(game.takeNotes(), ElementsAre("loaders", "game"));
 }
 
 TEST_F(Application, DoesNotStartWithoutAGame) {
