@@ -27,6 +27,10 @@ ZApplication* launchedApplication = nullptr;
 } // namespace
 
 void ZKeypadDelegate::keyPressed(engine::Key key) {
+    // Until the game has started there is nothing that a key could go back from.
+    if (!ZApplication::getInstance()->isGameStarted()) {
+        return;
+    }
     ZGameDelegate* game = ZApplication::getInstance()->getGameManager();
     if (key == engine::Key::Back) {
         game->onBackPressed();
@@ -46,6 +50,7 @@ ZApplication* ZApplication::getInstance() {
 }
 
 bool ZApplication::run(const DelegateFactory& requestGameDelegate) {
+    m_isGameStarted = false;
     ZFileUtils::initUserFileUtils();
     // A resource name resolves only once the list of downloads has been read, which begins here, on a thread.
     UpdateManager::sharedInstance();
@@ -84,6 +89,7 @@ void ZApplication::initGameWhenReady() {
     }
     updateLocaleStrings();
     preLoadLoaders();
+    m_isGameStarted = true;
     m_gameManager->initGame();
 }
 

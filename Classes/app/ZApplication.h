@@ -35,6 +35,8 @@ public:
 
     ZGameDelegate* getGameManager() const { return m_gameManager; }
     ZGameScene* getGameScene() const { return m_gameScene; }
+    /// Whether the game itself has started, which is a few frames after the launch when the list of downloads is large.
+    bool isGameStarted() const { return m_isGameStarted; }
 
     /// A longer stay in the background, in seconds, needs a new log-in.
     int getReloginInterval() const { return m_reloginInterval; }
@@ -50,6 +52,7 @@ private:
 
     ZGameDelegate* m_gameManager = nullptr;
     engine::Ref<ZGameScene> m_gameScene;
+    bool m_isGameStarted = false;
     ZKeypadDelegate m_keypadDelegate;
     int m_reloginInterval = 180;
     bool m_isRetinaScreen = false;

@@ -39,12 +39,14 @@ final class Contract {
         Renderer.resume();
         // The game starts at a frame after the library has read its list of downloads, on a thread of its own.
         String log = "";
-        for (int frame = 0; frame < 10_000 && !log.contains("locale: -th_th-"); frame++) {
+        String notes = "";
+        for (int frame = 0; frame < 10_000 && notes.isEmpty(); frame++) {
             expect(Renderer.drawFrame(), true);
             log += takeLog();
+            notes += takeNotes();
             Thread.sleep(1);
         }
-        expect(takeNotes(), "");
+        expect(notes, "started");
         expectInLog("locale: -th_th-", log);
     }
 
