@@ -93,6 +93,11 @@ void ZGameManager::onDataReceived(int action, Dictionary* reply) {
     m_isNotifyError = status.isError();
     if (id == ActionId::GetUserInfo) {
         ZWindow::stopAIV();
+        if (m_state == GameState::LoggedOut) {
+            // Asked for by a session that has since ended: taken now, it would leave the title screen for a game
+            // that has no city.
+            return;
+        }
         if (status.isError()) {
             onPlayerRefused(status, reply);
         } else {
