@@ -33,6 +33,7 @@ const std::map<JavaCommand, std::pair<const char*, const char*>> kPhoneWould{
     {JavaCommand::ShowChat, {"open the chat", nullptr}},
     {JavaCommand::ShowHelp, {"show the help at {}", "URL"}},
     {JavaCommand::SocialShowMain, {"show the social network's own page", nullptr}},
+    {JavaCommand::SocialShowToolBar, {"show (1) or hide (0) the social network's tool bar: {}", "show"}},
     {JavaCommand::SendInvitation, {"send an invitation as a text message: {}", "msg"}},
     {JavaCommand::SendMicroblogInvitation, {"post to the microblog: {}", "msg"}},
     {JavaCommand::AddLocalNotification, {"remind the player: {}", "Content"}},

@@ -9,17 +9,80 @@ constexpr const char* kWhen = "when";
 constexpr const char* kReply = "reply";
 constexpr const char* kSequence = "sequence";
 constexpr std::string_view kParameter = "$request.";
+constexpr std::string_view kLast = "$last";
 constexpr std::string_view kFragmentFolder = "shared/";
 
-void fillInParameters(Json::Value& tree, const Json::Value& request) {
-    for (Json::Value& value : tree) {
-        if (value.isString() && value.asString().starts_with(kParameter)) {
-            value = request.isObject() ? request[value.asString().substr(kParameter.size())] : Json::Value();
-        } else {
-            fillInParameters(value, request);
+/// The key under which a value is remembered: its own, after that of the object or list that holds it.
+std::string placeOf(const std::string& holder, const std::string& key) {
+    return holder + '/' + key;
+}
+
+} // namespace
+
+/// Fills in "$request.X" and "$last" forms. `holder` is the key of the object or list that holds `tree`.
+void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json::Value& request,
+                       const JsonSource& source) const {
+    // Returns false for a "$last" that has nothing to stand for, whose key is then left out.
+    const auto form = [&](Json::Value& value, const std::string* key) {
+        if (!value.isString()) {
+            fillIn(value, key ? *key : holder, request, source);
+            return true;
+        }
+        const std::string text = value.asString();
+        if (text.starts_with(kParameter)) {
+            value = request.isObject() ? request[text.substr(kParameter.size())] : Json::Value();
+        } else if (text.starts_with(kLast)) {
+            if (!key) {
+                source.fail(value, R"("$last" stands for a value of an object, not an element of a list)");
+            }
+            // "$last@HeroInfo/Avatar" names the place; without it the value's own is meant.
+            std::string_view rest = std::string_view(text).substr(kLast.size());
+            std::string place = placeOf(holder, *key);
+            if (rest.starts_with('@')) {
+                const std::size_t end = std::min(rest.find_first_of("+-"), rest.size());
+                place = rest.substr(1, end - 1);
+                rest.remove_prefix(end);
+            }
+            const auto offset = parseOffset(rest);
+            if (!offset || place.find('/') == std::string::npos) {
+                source.fail(value,
+                            R"(a former value reads "$last", "$last-5000" or "$last@HeroInfo/Avatar", not )" + text);
+            }
+            const auto last = m_lastSent.find(place);
+            if (last == m_lastSent.end() || (*offset != 0 && !last->second.isIntegral())) {
+                return false;
+            }
+            value = *offset == 0 ? last->second : Json::Value(Json::Int64{last->second.asInt64() + *offset});
+        }
+        return true;
+    };
+    if (tree.isObject()) {
+        for (const std::string& key : tree.getMemberNames()) {
+            if (!form(tree[key], &key)) {
+                tree.removeMember(key);
+            }
+        }
+    } else if (tree.isArray()) {
+        for (Json::Value& element : tree) {
+            form(element, nullptr);
         }
     }
 }
+
+void ReplyBook::remember(const Json::Value& tree, const std::string& holder) {
+    if (tree.isObject()) {
+        for (const std::string& key : tree.getMemberNames()) {
+            m_lastSent[placeOf(holder, key)] = tree[key];
+            remember(tree[key], key);
+        }
+    } else if (tree.isArray()) {
+        for (const Json::Value& element : tree) {
+            remember(element, holder);
+        }
+    }
+}
+
+namespace {
 
 void checkCaseForm(const Json::Value& choice, const JsonSource& source) {
     const bool hasWhen = choice.isObject() && choice.isMember(kWhen);
@@ -91,7 +154,7 @@ void ReplyBook::checkFiles() {
 
 std::optional<std::string> ReplyBook::choose(const JsonSource& source, const Json::Value& request) {
     if (!source.getRoot().isArray()) {
-        return toText(source.getRoot(), source, request);
+        return send(source.getRoot(), source, request);
     }
     for (const Json::Value& choice : source.getRoot()) {
         checkCaseForm(choice, source);
@@ -99,15 +162,24 @@ std::optional<std::string> ReplyBook::choose(const JsonSource& source, const Jso
             continue;
         }
         if (choice.isMember(kReply)) {
-            return toText(choice[kReply], source, request);
+            return send(choice[kReply], source, request);
         }
         const Json::Value& sequence = choice[kSequence];
-        return toText(sequence[std::min(m_sequencePositions[&sequence]++, sequence.size() - 1)], source, request);
+        return send(sequence[std::min(m_sequencePositions[&sequence]++, sequence.size() - 1)], source, request);
     }
     return std::nullopt;
 }
 
-std::string ReplyBook::toText(const Json::Value& reply, const JsonSource& source, const Json::Value& request) {
+std::string ReplyBook::send(const Json::Value& reply, const JsonSource& source, const Json::Value& request) {
+    const Json::Value filled = fill(reply, source, request);
+    if (filled.isNull()) {
+        return {};
+    }
+    remember(filled, {});
+    return toOneLine(filled);
+}
+
+Json::Value ReplyBook::fill(const Json::Value& reply, const JsonSource& source, const Json::Value& request) {
     if (reply.isNull()) {
         return {};
     }
@@ -115,20 +187,20 @@ std::string ReplyBook::toText(const Json::Value& reply, const JsonSource& source
     if (!expanded.isObject()) {
         source.fail(reply, "a reply is an object, or null for no answer");
     }
-    fillInParameters(expanded, request);
-    return toOneLine(expanded);
+    fillIn(expanded, {}, request, source);
+    return expanded;
 }
 
 void ReplyBook::check(const JsonSource& source) {
     if (!source.getRoot().isArray()) {
-        toText(source.getRoot(), source);
+        fill(source.getRoot(), source);
         return;
     }
     for (const Json::Value& choice : source.getRoot()) {
         checkCaseForm(choice, source);
-        toText(choice[kReply], source);
+        fill(choice[kReply], source);
         for (const Json::Value& reply : choice[kSequence]) {
-            toText(reply, source);
+            fill(reply, source);
         }
     }
 }

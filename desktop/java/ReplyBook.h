@@ -33,7 +33,13 @@ public:
 
 private:
     std::optional<std::string> choose(const JsonSource& source, const Json::Value& request);
-    std::string toText(const Json::Value& reply, const JsonSource& source, const Json::Value& request = {});
+    /// The reply with its forms filled in; null for "no answer".
+    Json::Value fill(const Json::Value& reply, const JsonSource& source, const Json::Value& request = {});
+    void fillIn(Json::Value& tree, const std::string& holder, const Json::Value& request,
+                const JsonSource& source) const;
+    /// Fills in a reply that goes out and remembers what it holds, for "$last".
+    std::string send(const Json::Value& reply, const JsonSource& source, const Json::Value& request);
+    void remember(const Json::Value& tree, const std::string& holder);
     void check(const JsonSource& source);
     const JsonSource* keep(JsonSource reply);
 
@@ -42,6 +48,8 @@ private:
     std::map<std::string, std::deque<const JsonSource*>, std::less<>> m_once;
     std::map<std::string, std::deque<const JsonSource*>, std::less<>> m_standing;
     std::map<const Json::Value*, Json::ArrayIndex> m_sequencePositions;
+    /// What the replies sent last held under each key, as "WareHouseInfo/Coin".
+    std::map<std::string, Json::Value> m_lastSent;
 };
 
 } // namespace desktop

@@ -21,7 +21,8 @@ constexpr const char* kInclude = "$include";
 constexpr const char* kAsText = "$text";
 constexpr std::string_view kNow = "$now";
 
-/// The seconds of "", "+90", "-2d" or "+1h+30m".
+} // namespace
+
 std::optional<std::int64_t> parseOffset(std::string_view text) {
     static const std::map<char, std::int64_t> kUnits{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
     std::int64_t total = 0;
@@ -42,6 +43,8 @@ std::optional<std::int64_t> parseOffset(std::string_view text) {
     }
     return total;
 }
+
+namespace {
 
 /// Objects merge key by key, a null takes its key away, and anything else replaces what was there.
 void layOver(Json::Value& base, const Json::Value& top) {

@@ -3,12 +3,17 @@
 
 #include "desktop/java/JsonSource.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace desktop {
+
+/// The seconds of "", "+90", "-2d" or "+1h+30m" (units s, m, h, d); nothing for any other text.
+std::optional<std::int64_t> parseOffset(std::string_view text);
 
 /// A file is read when it is first needed. Everything here throws Mistake.
 class ReplySets {

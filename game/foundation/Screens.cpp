@@ -3,76 +3,20 @@
 #include "game/foundation/Openers.h"
 #include "platform/core/Log.h"
 
-#include <array>
-#include <utility>
+#include <unordered_map>
 
 namespace game::screens {
 namespace {
 
-using ScreenHook = Hook<void(Opening)>;
-
-/// Each screen's name in the log. Every screen has one, whatever the order here.
-constexpr std::pair<Screen, std::string_view> kNames[]{
-    {Screen::Strengthening, "The strengthening window"},
-    {Screen::Awakening, "The awakening altar"},
-    {Screen::FourSymbols, "The four symbols"},
-    {Screen::Replays, "The replay list"},
-    {Screen::CardSale, "The card sale"},
-    {Screen::MagicSale, "The magic sale"},
-
-    {Screen::RewardCentre, "The reward centre"},
-    {Screen::Assistant, "The daily assistant"},
-    {Screen::LineFriends, "The messenger friend window"},
-    {Screen::PlayerInfo, "The player's profile"},
-    {Screen::CardHandbook, "The card handbook"},
-    {Screen::MagicHandbook, "The magic handbook"},
-    {Screen::Achievements, "The achievement list"},
-    {Screen::Mail, "The mail window"},
-    {Screen::Settings, "The settings window"},
-
-    {Screen::ChapterMap, "The chapter map"},
-    {Screen::WeeklyBattles, "The arena"},
-    {Screen::HeavenTower, "The heaven tower"},
-    {Screen::Temple, "The temple"},
-    {Screen::HellTower, "The hell tower"},
-    {Screen::Dungeons, "The dungeon list"},
-    {Screen::Colosseum, "The colosseum"},
-    {Screen::BossInvasion, "The boss invasion"},
-    {Screen::GhostHunt, "The ghost hunt"},
-    {Screen::ThreeRealmContest, "The three-realm contest"},
-
-    {Screen::Fragments, "The fragment exchange"},
-    {Screen::Activities, "The activities window"},
-
-    {Screen::Guild, "The guild"},
+/// The screens and their openers, which register while the library loads in any order: each by the screen's address.
+struct Registry {
+    std::vector<const Screen*> screens;
+    std::unordered_map<const Screen*, void (*)(Opening)> openers;
 };
 
-constexpr std::size_t kScreens = std::size(kNames);
-
-/// The names in the order of `Screen`; a screen that is named twice, or not at all, does not compile.
-consteval std::array<std::string_view, kScreens> namesInOrder() {
-    std::array<std::string_view, kScreens> names{};
-    for (const auto& [screen, name] : kNames) {
-        const auto index = static_cast<std::size_t>(screen);
-        if (index >= kScreens || !names[index].empty() || name.empty()) {
-            throw "every screen needs one name";
-        }
-        names[index] = name;
-    }
-    return names;
-}
-
-template <std::size_t... Index>
-constexpr std::array<ScreenHook, kScreens> makeOpeners(std::index_sequence<Index...>) {
-    constexpr std::array<std::string_view, kScreens> names = namesInOrder();
-    return {ScreenHook{names[Index]}...};
-}
-
-constinit std::array<ScreenHook, kScreens> g_openers = makeOpeners(std::make_index_sequence<kScreens>());
-
-ScreenHook* openerOf(Screen screen) {
-    const auto index = static_cast<std::size_t>(screen);
-    return index < g_openers.size() ? &g_openers[index] : nullptr;
+Registry& registry() {
+    static Registry instance;
+    return instance;
 }
 
 /// Every upward call but the openers: a new one in Screens.h belongs here too.
@@ -116,27 +60,33 @@ void notAvailable(std::string_view what) {
     log("{} is not available", what);
 }
 
-bool open(Screen screen, Opening how) {
-    ScreenHook* opener = openerOf(screen);
-    if (!opener) {
-        notAvailable("An unknown screen");
-        return false;
-    }
-    const bool isAnswered = opener->isAnswered();
-    (*opener)(how);
-    return isAnswered;
+Screen::Screen(std::string_view name) : m_name(name) {
+    registry().screens.push_back(this);
 }
 
-std::string_view nameOf(Screen screen) {
-    const ScreenHook* opener = openerOf(screen);
-    return opener ? opener->what() : std::string_view("An unknown screen");
+bool Screen::isAnswered() const {
+    return registry().openers.contains(this);
+}
+
+bool open(const Screen& screen, Opening how) {
+    const auto opener = registry().openers.find(&screen);
+    if (opener == registry().openers.end()) {
+        notAvailable(screen.name());
+        return false;
+    }
+    opener->second(how);
+    return true;
+}
+
+const std::vector<const Screen*>& allScreens() {
+    return registry().screens;
 }
 
 std::vector<std::string_view> unanswered() {
     std::vector<std::string_view> names;
-    for (const ScreenHook& opener : g_openers) {
-        if (!opener.isAnswered()) {
-            names.push_back(opener.what());
+    for (const Screen* screen : allScreens()) {
+        if (!screen->isAnswered()) {
+            names.push_back(screen->name());
         }
     }
     for (const HookBase* call : kCalls) {
@@ -147,10 +97,8 @@ std::vector<std::string_view> unanswered() {
     return names;
 }
 
-Opener::Opener(Screen screen, void (*open)(Opening)) {
-    if (ScreenHook* opener = openerOf(screen)) {
-        opener->answer(open);
-    }
+Opener::Opener(const Screen& screen, void (*open)(Opening)) {
+    registry().openers[&screen] = open;
 }
 
 } // namespace game::screens

@@ -1,5 +1,6 @@
-/// Every call from a lower folder to a screen or service of a higher one, and from one feature to another. Each is
-/// answered by the folder that has the screen, which registers its answer beside it (game/foundation/Openers.h).
+/// How one folder opens a window that another has, and every call from a lower folder to a service of a higher one.
+/// Each is answered by the folder that has the window, which registers its answer beside it
+/// (game/foundation/Openers.h).
 #pragma once
 
 #include "game/foundation/Prelude.h"
@@ -68,57 +69,39 @@ private:
     Function m_function = nullptr;
 };
 
-/// The windows that one folder opens and another has. Each section is a feature's.
-enum class Screen {
-    // Cards
-    Strengthening,
-    Awakening,
-    FourSymbols,
-    Replays, ///< Of all battle types.
-    CardSale,
-    MagicSale,
-
-    // Account and social
-    RewardCentre,
-    Assistant, ///< Without a fade.
-    LineFriends,
-    PlayerInfo,
-    CardHandbook,
-    MagicHandbook,
-    Achievements,
-    Mail,
-    Settings,
-
-    // Game modes
-    ChapterMap, ///< Behind the loading screen.
-    WeeklyBattles,
-    HeavenTower, ///< Behind the loading screen.
-    Temple,
-    HellTower,
-    Dungeons,
-    Colosseum,
-    BossInvasion,
-    GhostHunt,
-    ThreeRealmContest, ///< The weekly battle menu's right button.
-
-    // Shop and events
-    Fragments, ///< The exchange window, at the card fragments.
-    Activities,
-
-    // Guild
-    Guild,
-};
-
 /// How a window is shown: over the window on top, or in its place (the stack's animated replace).
 enum class Opening { Present, Replace };
 
-/// False when this build lacks the window; that is logged.
-bool open(Screen screen, Opening how = Opening::Present);
+/// A window that one folder opens and another has. The folder that has it declares it in a header of its own, which
+/// any folder may include (game/modes/ModeScreens.h and the like), and registers its opener beside the window
+/// (game/foundation/Openers.h), so that a new screen touches that folder only:
+///
+///     inline Screen Temple{"The temple"};
+///
+/// Declare screens in those headers only, at namespace scope, as above: each takes its place in the list of screens
+/// while the library loads.
+class Screen {
+public:
+    /// `name` is the screen's name in the log.
+    explicit Screen(std::string_view name);
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
 
-/// The name under which a screen is logged.
-std::string_view nameOf(Screen screen);
+    std::string_view name() const { return m_name; }
+    /// Whether a folder has registered an opener.
+    bool isAnswered() const;
+
+private:
+    std::string_view m_name;
+};
+
+/// False when this build lacks the window; that is logged.
+bool open(const Screen& screen, Opening how = Opening::Present);
+
 /// The screens and calls that no folder has answered, by name.
 std::vector<std::string_view> unanswered();
+/// Every screen that a folder has declared, in no particular order.
+const std::vector<const Screen*>& allScreens();
 
 // Cards
 

@@ -1,38 +1,19 @@
-/// The guild's screens that its own windows open by id, so that a screen which is not built yet is logged in one place.
+/// The guild's windows: its hub, which the city opens, and those that its own windows open.
 #pragma once
 
-#include "game/foundation/Prelude.h"
+#include "game/foundation/Screens.h"
 
-#include <string_view>
+namespace game::screens {
 
-namespace game::guild {
+inline Screen Guild{"The guild"}; ///< The entry, or the hub of a member.
+inline Screen GuildLeague{"The guild league"};
+inline Screen GuildBattle{"The guild battle"};
+inline Screen GuildRankings{"The guild rankings"};
+inline Screen LeagueRankings{"The league's guild rankings"};
+inline Screen PlayerRankings{"The league's player rankings"};
+inline Screen GuildHall{"The guild hall"};
+inline Screen GuildShop{"The guild shop"};
+inline Screen Guardians{"The guardian hall"};
+inline Screen Caves{"The guild caves"};
 
-enum class Screen {
-    League,
-    Battle,
-    Rankings,
-    /// The league's rankings of guilds and of players.
-    LeagueRankings,
-    PlayerRankings,
-    Hall,
-    Shop,
-    Guardians,
-    Caves,
-};
-
-/// False, and a line in the log, for a screen that no window has registered.
-bool open(Screen screen);
-/// Whether a window has registered for the screen.
-bool isAnswered(Screen screen);
-/// The name that the log gives the screen.
-std::string_view nameOf(Screen screen);
-
-/// Registered beside a window:
-///
-///     const guild::Opener kOpener(guild::Screen::Hall, [] { present<ZFactionHallWindow>(); });
-class Opener {
-public:
-    Opener(Screen screen, void (*open)());
-};
-
-} // namespace game::guild
+} // namespace game::screens

@@ -41,25 +41,6 @@ std::shared_ptr<const LayoutNode> loadLayoutAt(const std::string& path, std::str
     return cache.layouts[path] = std::make_shared<const LayoutNode>(std::move(*root));
 }
 
-std::shared_ptr<const LayoutNode> loadLayout(std::string_view name) {
-    FileUtils& files = FileUtils::getInstance();
-    const std::string path = files.fullPathForFilename(name);
-    if (auto layout = loadLayoutAt(path, name)) {
-        return layout;
-    }
-    // A downloaded copy that is broken must not keep the game from its title screen, where the next update mends it.
-    const std::string packaged = files.packagePathFor(name);
-    if (packaged == path) {
-        return nullptr;
-    }
-    auto layout = loadLayoutAt(packaged, name);
-    if (layout) {
-        logError("The application's own copy of the layout {} is used instead", name);
-        immortal<LayoutCache>().layouts[path] = layout;
-    }
-    return layout;
-}
-
 const LayoutNode* findNodeWithoutLoader(const LayoutNode& node) {
     if (!LoaderRegistry::getInstance().findLoader(node.className)) {
         return &node;
@@ -76,18 +57,47 @@ const LayoutNode* findNodeWithoutLoader(const LayoutNode& node) {
 
 Ref<Node> LayoutReader::read(std::string_view name, Size parentSize) {
     m_name = name;
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(name);
+    const std::string packaged = files.packagePathFor(name);
+    if (packaged == path || !FileUtils::isAbsolutePath(packaged)) {
+        return readAt(path, parentSize);
+    }
+    // A downloaded copy that fails in any way must not keep the game from its title screen, where the next update
+    // mends it: the package's own copy stands in for it until the caches are purged.
+    std::vector<LayoutOwner::Binding> declared = m_owner ? m_owner->m_bindings : std::vector<LayoutOwner::Binding>{};
+    try {
+        if (Ref<Node> root = readAt(path, parentSize)) {
+            return root;
+        }
+    } catch (const ContentError&) {
+        // As they were before the read, so that the package's copy owes what the downloaded one did.
+        if (m_owner) {
+            m_owner->m_bindings = std::move(declared);
+        }
+    }
+    Ref<Node> root = readAt(packaged, parentSize);
+    if (root) {
+        logError("The application's own copy of the layout {} is used instead", name);
+        StringMap<std::shared_ptr<const LayoutNode>>& layouts = immortal<LayoutCache>().layouts;
+        layouts[path] = layouts[packaged];
+    }
+    return root;
+}
+
+Ref<Node> LayoutReader::readAt(const std::string& path, Size parentSize) {
     m_timeline = nullptr;
     if (m_owner) {
         m_owner->m_fault.clear();
     }
-    const auto layout = loadLayout(name);
+    const auto layout = loadLayoutAt(path, m_name);
     if (!layout) {
-        giveUp(fmt::format("the layout {} cannot be read", name));
+        giveUp(fmt::format("the layout {} cannot be read", m_name));
         return nullptr;
     }
     // Found out beforehand: giving up halfway would leave the owner with members that point to destroyed nodes.
     if (const LayoutNode* unknown = findNodeWithoutLoader(*layout)) {
-        std::string line = fmt::format("{}: there is no loader for the class \"{}\"", name, unknown->className);
+        std::string line = fmt::format("{}: there is no loader for the class \"{}\"", m_name, unknown->className);
         reportContentMistake("{}", line);
         giveUp(std::move(line));
         return nullptr;
@@ -108,7 +118,7 @@ Ref<Node> LayoutReader::read(std::string_view name, Size parentSize) {
 
 void LayoutReader::giveUp(std::string reason) const {
     if (m_owner) {
-        throw ContentError(std::move(reason));
+        throw ContentError(reason);
     }
 }
 

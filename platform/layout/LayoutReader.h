@@ -24,7 +24,8 @@ public:
 
     /// The root node, whose percentages are of `parentSize`. When the file is missing or damaged or names a class that
     /// has no loader, that is one content mistake, and the result is null with the owner untouched. With an owner,
-    /// that and any fault in its members end the read with a `ContentError` instead.
+    /// that and any fault in its members end the read with a `ContentError` instead. A downloaded copy that fails so
+    /// gives way to the package's own, and only a failure of that one counts.
     Ref<Node> read(std::string_view name, Size parentSize);
 
     /// Of the last layout that was read; null when that failed.
@@ -46,6 +47,8 @@ public:
     std::function<void(Node* sender)> findCallback(std::string_view name) const;
 
 private:
+    /// `read` of one file, which `m_name` names in mistakes.
+    Ref<Node> readAt(const std::string& path, Size parentSize);
     Ref<Node> build(const LayoutNode& description, Node* parent, Size parentSize);
     /// Throws when there is an owner, whose code would meet what the layout failed to give it.
     void giveUp(std::string reason) const;

@@ -5,6 +5,8 @@
 #include "platform/scene/Colorable.h"
 #include "platform/scene/Node.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -24,7 +26,14 @@ Ref<Node> NodeLoader::createNode(const LoadContext&) {
 }
 
 void NodeLoader::applyProperties(Node& node, const LayoutNode& description, const LoadContext& context) {
-    for (const LayoutProperty& property : description.properties) {
+    // Some depend on others, as a game label's stroke adds to its font size: a file packed in another order, or
+    // downloaded, must not change the result.
+    std::vector<LayoutProperty> reordered;
+    if (!std::ranges::is_sorted(description.properties, {}, &LayoutProperty::id)) {
+        reordered = description.properties;
+        std::ranges::stable_sort(reordered, {}, &LayoutProperty::id);
+    }
+    for (const LayoutProperty& property : reordered.empty() ? description.properties : reordered) {
         if (!applyProperty(node, property, context)) {
             reportContentMistake("{}: a {} has no property \"{}\"", context.reader.getLayoutName(),
                                  description.className, getPropertyName(property.id));

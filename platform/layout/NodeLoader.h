@@ -23,7 +23,7 @@ public:
     /// Never null, and of the node class of the engine's loader that this one derives from.
     virtual Ref<Node> createNode(const LoadContext& context);
 
-    /// The whole-node pass: each property in turn, in the order of `PropertyId`.
+    /// The whole-node pass: each property in turn, in the order of `PropertyId` whatever the order of the file.
     virtual void applyProperties(Node& node, const LayoutNode& description, const LoadContext& context);
 
     /// An override hands what it does not know to its base. False, a content mistake, when no loader knows it.

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -71,8 +73,22 @@ std::string installedFamily(const std::string& name) {
     return pango_font_map_get_family(fonts, name.c_str()) ? name + "," : std::string();
 }
 
+/// Faces that the game names and brings along on a phone, and the installed face that stands in for each here.
+constexpr std::pair<std::string_view, std::string_view> kStandIns[] = {
+    {"Stliti", "Noto Serif-Bold"},
+};
+
+std::string standIn(std::string name) {
+    for (const auto& [named, installed] : kStandIns) {
+        if (name == named) {
+            return std::string(installed);
+        }
+    }
+    return name;
+}
+
 FontDescription describeFont(const std::string& fontName) {
-    const std::string name = utf8::sanitised(fontName);
+    const std::string name = standIn(utf8::sanitised(fontName));
     const Owned<char, g_free> lowered(g_ascii_strdown(name.c_str(), -1));
     const auto says = [&](std::string_view word) {
         return std::string_view(lowered.get()).find(word) != std::string_view::npos;

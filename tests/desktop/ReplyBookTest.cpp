@@ -61,6 +61,24 @@ TEST_F(Replies, IncludesAndTimesAreFilledIn) {
     EXPECT_EQ(answer("301"), R"({"Cards":[4,5,6],"End":17205,"Inner":"{\"Last\":6}","User":{"Gold":9,"Level":1}})");
 }
 
+TEST_F(Replies, AFormerValueIsTheOneLastSentUnderThatKeyOfThatObject) {
+    write("base/shared/purse", R"({"Coin": "$last", "Gold": "$last", "Bead": "$last"})");
+    write("base/1", R"({"Info": {"Purse": {"Coin": 500, "Gold": 8, "Bead": [{"Type": 6, "Num": 2}]}}})");
+    write("base/2", R"({"Purse": {"$include": "shared/purse", "Coin": "$last-120"}, "Coin": 40})");
+    write("base/3", R"({"Purse": {"$include": "shared/purse", "Coin": "$last+1m", "Gold": "$last+2"},
+                        "Hero": {"Gold": "$last@Purse/Gold-1"}})");
+    // Before anything is sent there, such keys are left out.
+    EXPECT_EQ(answer("3"), R"({"Hero":{},"Purse":{}})");
+    EXPECT_EQ(answer("1"), R"({"Info":{"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":500,"Gold":8}}})");
+    EXPECT_EQ(answer("2"), R"({"Coin":40,"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":380,"Gold":8}})");
+    EXPECT_EQ(answer("3"), R"({"Hero":{"Gold":7},"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":440,"Gold":10}})");
+
+    // A script's reply counts as sent as well, and a former value that is no number takes no offset.
+    book.addOnce("2", {R"({"Purse": {"Coin": 7, "Gold": "many"}})", {"script"}});
+    EXPECT_EQ(answer("2"), R"({"Purse":{"Coin":7,"Gold":"many"}})");
+    EXPECT_EQ(answer("3"), R"({"Hero":{},"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":67}})");
+}
+
 TEST_F(Replies, AMistakeNamesItsFileAndLine) {
     write("base/shared/loop", R"({"$include": "shared/back"})");
     write("base/shared/back", "\n{\"$include\": \"shared/loop\"}");
@@ -73,6 +91,9 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"[\n{\"whn\": {}, \"reply\": {}}]", "5.json:2: a case holds"},
         {"[{\n\"sequence\": []}]", "6.json:2: \"sequence\" takes"},
         {"[{\n\"reply\": 5}]", "7.json:2: a reply is an object"},
+        {"{\"A\":\n\"$last*2\"}", "8.json:2: a former value reads"},
+        {"{\"A\":\n\"$last@Coin\"}", "9.json:2: a former value reads"},
+        {"{\"A\": [1,\n\"$last\"]}", "10.json:2: \"$last\" stands for a value of an object"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
     };
     for (int action = 0; const auto& [text, message] : cases) {

@@ -1,5 +1,6 @@
 #include "game/account/achievements/ZAchieveMain.h"
 
+#include "game/account/AccountScreens.h"
 #include "game/account/achievements/AchievementActions.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/ZGameConfig.h"
@@ -14,7 +15,7 @@ namespace {
 
 const Registered<ZAchieveCell> kRegisteredCell;
 const Registered<ZAchieveMain> kRegistered;
-const screens::Opens<ZAchieveMain> kOpens(screens::Screen::Achievements);
+const screens::Opens<ZAchieveMain> kOpens(screens::Achievements);
 
 /// The counters of the reply that the kinds of achievement are held against.
 constexpr std::pair<int, std::string_view> kCounters[] = {

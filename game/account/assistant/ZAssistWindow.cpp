@@ -1,5 +1,6 @@
 #include "game/account/assistant/ZAssistWindow.h"
 
+#include "game/account/AccountScreens.h"
 #include "game/account/assistant/ZAssistData.h"
 #include "game/account/city/CityTags.h"
 #include "game/common/ZActiveData.h"
@@ -12,6 +13,8 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/ZUIHelper.h"
+#include "game/modes/ModeScreens.h"
+#include "game/shop/ShopScreens.h"
 #include "platform/controls/Button.h"
 #include "platform/text/Label.h"
 
@@ -23,7 +26,7 @@ namespace {
 const Registered<ZAssistCell> kRegisteredCell;
 const Registered<ZAssistWindow> kRegistered;
 /// The assistant comes and goes without a fade.
-const screens::Opener kOpener(screens::Screen::Assistant, [](screens::Opening how) {
+const screens::Opener kOpener(screens::Assistant, [](screens::Opening how) {
     ZAssistWindow* window = autorelease(build<ZAssistWindow>());
     if (how == screens::Opening::Replace) {
         window->replaceRootLayer(false);
@@ -274,31 +277,30 @@ void ZAssistWindow::onCellClick(ZTableViewCell* node) {
         return;
     }
     using screens::Opening;
-    using screens::Screen;
     switch (cell->getCellType()) {
     case AssistType::Peach:
     case AssistType::MoneyTree:
-        screens::open(Screen::Activities, Opening::Replace);
+        screens::open(screens::Activities, Opening::Replace);
         break;
     case AssistType::Friends:
-        screens::open(Screen::LineFriends, Opening::Replace);
+        screens::open(screens::LineFriends, Opening::Replace);
         break;
     case AssistType::Ladder:
         dismissLater(false, kLeaveDelay);
-        screens::open(Screen::WeeklyBattles);
+        screens::open(screens::WeeklyBattles);
         break;
     case AssistType::Hell:
-        screens::open(Screen::HellTower, Opening::Replace);
+        screens::open(screens::HellTower, Opening::Replace);
         break;
     case AssistType::Heaven:
-        screens::open(Screen::HeavenTower, Opening::Replace);
+        screens::open(screens::HeavenTower, Opening::Replace);
         break;
     case AssistType::Dungeons:
-        screens::open(Screen::Dungeons, Opening::Replace);
+        screens::open(screens::Dungeons, Opening::Replace);
         break;
     case AssistType::Campaign:
         dismissLater(false, kLeaveDelay);
-        screens::open(Screen::ChapterMap);
+        screens::open(screens::ChapterMap);
         break;
     case AssistType::BuyEnergy:
         ZCommonErrorProcess::getInstance()->AddEnergy();

@@ -29,8 +29,9 @@ constexpr float kMarkSlide = 0.3F;
 constexpr std::string_view kNoIcon = "base_reward.png";
 
 Point offsetOf(int day) {
-    return {kColumnStep * static_cast<float>(day % ZCheckinWindow::kColumns),
-            kRowStep * static_cast<float>(day / ZCheckinWindow::kColumns)};
+    const int row = day / ZCheckinWindow::kColumns;
+    const int column = day % ZCheckinWindow::kColumns;
+    return {kColumnStep * static_cast<float>(column), kRowStep * static_cast<float>(row)};
 }
 
 /// Only a prop's icon is a frame of the sheets; cards, magics and fragments name picture files and show the common one,

@@ -8,7 +8,8 @@
 
 namespace engine {
 class LayoutOwner;
-}
+class NineSlice;
+} // namespace engine
 
 namespace zolta {
 class ZRichLabelTTF;
@@ -24,6 +25,8 @@ public:
     void fadeIfStale();
 
 private:
+    /// The shade that the lines lie on, as wide as the longest of them.
+    NineSlice* m_miniNode = nullptr;
     std::array<ZRichLabelTTF*, 3> m_pChatLab{};
     /// By the device's clock; empty while no line is showing.
     std::optional<int> m_shownAt;

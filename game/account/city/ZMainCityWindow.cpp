@@ -1,6 +1,7 @@
 #include "game/account/city/ZMainCityWindow.h"
 
 #include "Classes/widgets/ZRichLabelTTF.h"
+#include "game/account/AccountScreens.h"
 #include "game/common/ZActiveData.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/Lessons.h"
@@ -80,7 +81,7 @@ ZMainCityWindow::ZMainCityWindow() {
     m_miniChat.bindTo(*this);
     on("onBuildingClick", &ZMainCityWindow::onBuildingClick);
     on("onBtnPPClick", CrossDelegate::SNSShowMain);
-    on("onBtnAssistClick", [] { screens::open(screens::Screen::Assistant); });
+    on("onBtnAssistClick", [] { screens::open(screens::Assistant); });
     load("MainCity.ccbi", {"ui/city960.plist"});
 
     m_pBtnCardGroup = button(city::kDeck);

@@ -1,7 +1,9 @@
 /// What the city's buildings and buttons open.
+#include "game/account/AccountScreens.h"
 #include "game/account/city/ZMainCityWindow.h"
 #include "game/account/city/ZMainMenu.h"
 #include "game/account/messenger/ZLineFriendManager.h"
+#include "game/battle/BattleScreens.h"
 #include "game/foundation/Screens.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/manager/CrossDelegate.h"
@@ -9,23 +11,24 @@
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/Build.h"
+#include "game/guild/GuildScreens.h"
+#include "game/modes/ModeScreens.h"
+#include "game/shop/ShopScreens.h"
 #include "platform/controls/Button.h"
 
 namespace game {
 namespace {
 
-using screens::Screen;
-
 /// The buttons that do nothing but open a screen.
-constexpr std::pair<city::Tag, Screen> kScreens[] = {
-    {city::kForge, Screen::Strengthening},   {city::kArena, Screen::WeeklyBattles},
-    {city::kTemple, Screen::Temple},         {city::kHellTower, Screen::HellTower},
-    {city::kAwakening, Screen::Awakening},   {city::kFourSymbols, Screen::FourSymbols},
-    {city::kDungeons, Screen::Dungeons},     {city::kGuild, Screen::Guild},
-    {city::kFragments, Screen::Fragments},   {city::kColosseum, Screen::Colosseum},
-    {city::kActivities, Screen::Activities}, {city::kRewards, Screen::RewardCentre},
-    {city::kInvasion, Screen::BossInvasion}, {city::kGhostHunt, Screen::GhostHunt},
-    {city::kAvatar, Screen::PlayerInfo},
+constexpr std::pair<city::Tag, const screens::Screen*> kScreens[] = {
+    {city::kForge, &screens::Strengthening},   {city::kArena, &screens::WeeklyBattles},
+    {city::kTemple, &screens::Temple},         {city::kHellTower, &screens::HellTower},
+    {city::kAwakening, &screens::Awakening},   {city::kFourSymbols, &screens::FourSymbols},
+    {city::kDungeons, &screens::Dungeons},     {city::kGuild, &screens::Guild},
+    {city::kFragments, &screens::Fragments},   {city::kColosseum, &screens::Colosseum},
+    {city::kActivities, &screens::Activities}, {city::kRewards, &screens::RewardCentre},
+    {city::kInvasion, &screens::BossInvasion}, {city::kGhostHunt, &screens::GhostHunt},
+    {city::kAvatar, &screens::PlayerInfo},
 };
 
 } // namespace
@@ -44,7 +47,7 @@ void ZMainCityWindow::open(int tag) {
     case city::kCampaign:
     case city::kHeavenTower:
         // These come behind the loading screen, which does not take the city's place on the window stack.
-        if (screens::open(tag == city::kCampaign ? Screen::ChapterMap : Screen::HeavenTower)) {
+        if (screens::open(tag == city::kCampaign ? screens::ChapterMap : screens::HeavenTower)) {
             onExit();
         }
         break;
@@ -68,11 +71,11 @@ void ZMainCityWindow::open(int tag) {
         break;
     case city::kAssistant:
         ZUIHelper::removeUIAnimByTag(button(tag), glow::kAttentionTag);
-        screens::open(Screen::Assistant);
+        screens::open(screens::Assistant);
         break;
     case city::kFriends:
         if (!ZLineFriendManager::checkAndTipIsGuest()) {
-            screens::open(Screen::LineFriends);
+            screens::open(screens::LineFriends);
         }
         break;
     case city::kVip:
@@ -84,7 +87,7 @@ void ZMainCityWindow::open(int tag) {
     default:
         for (const auto& [opener, screen] : kScreens) {
             if (opener == tag) {
-                screens::open(screen);
+                screens::open(*screen);
             }
         }
     }

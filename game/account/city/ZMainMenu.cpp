@@ -1,6 +1,8 @@
 #include "game/account/city/ZMainMenu.h"
 
+#include "game/account/AccountScreens.h"
 #include "game/account/messenger/ZLineFriendManager.h"
+#include "game/battle/BattleScreens.h"
 #include "game/foundation/Screens.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/manager/CrossDelegate.h"
@@ -16,18 +18,16 @@
 namespace game {
 namespace {
 
-using screens::Screen;
-
 const Registered<ZMainMenu> kRegistered;
 
-template <Screen screen>
+template <const screens::Screen& screen>
 void open() {
     screens::open(screen);
 }
 
 void openFriends() {
     if (!ZLineFriendManager::checkAndTipIsGuest()) {
-        screens::open(Screen::LineFriends);
+        screens::open(screens::LineFriends);
     }
 }
 
@@ -38,11 +38,11 @@ struct Entry {
 
 /// In the order of the buttons' tags.
 constexpr Entry kEntries[] = {
-    {1, open<Screen::CardHandbook>}, {2, open<Screen::MagicHandbook>},
-    {3, open<Screen::Achievements>}, {4, open<Screen::Replays>},
-    {5, open<Screen::CardSale>},     {11, open<Screen::MagicSale>},
-    {6, [] { screens::openVip(); }}, {7, openFriends},
-    {8, open<Screen::Mail>},         {9, open<Screen::Settings>},
+    {1, open<screens::CardHandbook>}, {2, open<screens::MagicHandbook>},
+    {3, open<screens::Achievements>}, {4, open<screens::Replays>},
+    {5, open<screens::CardSale>},     {11, open<screens::MagicSale>},
+    {6, [] { screens::openVip(); }},  {7, openFriends},
+    {8, open<screens::Mail>},         {9, open<screens::Settings>},
     {10, CrossDelegate::ShowHelp},
 };
 constexpr int kFirstTag = 1;

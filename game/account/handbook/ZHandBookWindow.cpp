@@ -1,5 +1,6 @@
 #include "game/account/handbook/ZHandBookWindow.h"
 
+#include "game/account/AccountScreens.h"
 #include "game/account/profile/ProfileActions.h"
 #include "game/battle/cards/ZCardDetailInfo.h"
 #include "game/battle/cards/ZMagicDetailInfo.h"
@@ -21,9 +22,9 @@ namespace game {
 namespace {
 
 const Registered<ZHandBookWindow> kRegistered;
-const screens::Opener kOpensCards(screens::Screen::CardHandbook,
+const screens::Opener kOpensCards(screens::CardHandbook,
                                   [](screens::Opening) { ZHandBookWindow::open(ZHandBookWindow::kCards); });
-const screens::Opener kOpensMagics(screens::Screen::MagicHandbook,
+const screens::Opener kOpensMagics(screens::MagicHandbook,
                                    [](screens::Opening) { ZHandBookWindow::open(ZHandBookWindow::kMagics); });
 
 constexpr int kColumns = 6;

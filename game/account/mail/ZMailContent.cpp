@@ -1,10 +1,12 @@
 #include "game/account/mail/ZMailContent.h"
 
+#include "game/account/AccountScreens.h"
 #include "game/account/mail/MailActions.h"
 #include "game/foundation/Screens.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
+#include "game/modes/ModeScreens.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ScrollView.h"
 #include "platform/text/Label.h"
@@ -83,9 +85,9 @@ void ZMailContent::onMailEvent() {
         return;
     }
     if (m_mail->Type == kBattleMail) {
-        screens::open(screens::Screen::WeeklyBattles);
+        screens::open(screens::WeeklyBattles);
     } else if (m_mail->Type == kFriendMail) {
-        screens::open(screens::Screen::LineFriends);
+        screens::open(screens::LineFriends);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/account/mail/ZMailMainWindow.h"
 
+#include "game/account/AccountScreens.h"
 #include "game/account/mail/MailActions.h"
 #include "game/account/mail/ZMailContent.h"
 #include "game/foundation/Openers.h"
@@ -23,7 +24,7 @@ namespace {
 
 const Registered<ZMailCell> kRegisteredCell;
 const Registered<ZMailMainWindow> kRegistered;
-const screens::Opens<ZMailMainWindow> kOpens(screens::Screen::Mail);
+const screens::Opens<ZMailMainWindow> kOpens(screens::Mail);
 
 constexpr std::string_view kTabTitles[MailItem::kTypes] = {"ZMAIL_SYSTEM", "ZMAIL_BATTLE", "ZMAIL_SOCIAL"};
 

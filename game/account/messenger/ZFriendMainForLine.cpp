@@ -1,5 +1,6 @@
 #include "game/account/messenger/ZFriendMainForLine.h"
 
+#include "game/account/AccountScreens.h"
 #include "game/account/messenger/MessengerActions.h"
 #include "game/account/messenger/ZFriendReward.h"
 #include "game/account/messenger/ZLineFriendManager.h"
@@ -25,7 +26,7 @@ namespace {
 const Registered<ZFriendForLineCell> kRegisteredCell;
 const Registered<ZFriendMainForLine> kRegistered;
 /// Every way in asks first whether the player has seen the messenger's notice.
-const screens::Opener kOpener(screens::Screen::LineFriends, [](screens::Opening how) {
+const screens::Opener kOpener(screens::LineFriends, [](screens::Opening how) {
     if (ZLineFriendManager::checkAndTipIsGuest()) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/account/messenger/ZLineFriendManager.h"
 
+#include "game/account/AccountScreens.h"
 #include "game/account/messenger/MessengerActions.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/PlayerTables.h"
@@ -274,7 +275,7 @@ bool ZLineFriendManager::checkAndTipIsGuest() {
         return false;
     }
     ZMessageBox::show(text("ZLINE_TEXT_5"), {}, ZMessageBox::Buttons::Ok,
-                      act::call([] { screens::open(screens::Screen::LineFriends); }));
+                      act::call([] { screens::open(screens::LineFriends); }));
     ZGameConfig::setConfig(kNoticeShownSetting, "1", true);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "game/account/profile/ZPlayerInfoWindow.h"
 
+#include "game/account/AccountScreens.h"
 #include "game/battle/cards/SelectSlot.h"
 #include "game/battle/cards/ZCardDetailInfo.h"
 #include "game/foundation/Openers.h"
@@ -25,7 +26,7 @@ namespace game {
 namespace {
 
 const Registered<ZPlayerInfoWindow> kRegistered;
-const screens::Opens<ZPlayerInfoWindow> kOpens(screens::Screen::PlayerInfo);
+const screens::Opens<ZPlayerInfoWindow> kOpens(screens::PlayerInfo);
 
 constexpr int kRenameLevel = 5;
 constexpr float kCellGap = 5;

@@ -1,5 +1,6 @@
 #include "game/account/rewards/ZRewardMain.h"
 
+#include "game/account/AccountScreens.h"
 #include "game/account/rewards/RewardActions.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
@@ -14,7 +15,7 @@ namespace game {
 namespace {
 
 const Registered<ZRewardMain> kRegistered;
-const screens::Opens<ZRewardMain> kOpens(screens::Screen::RewardCentre);
+const screens::Opens<ZRewardMain> kOpens(screens::RewardCentre);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "game/account/settings/ZSettingMain.h"
 
+#include "game/account/AccountScreens.h"
 #include "game/account/profile/ProfileActions.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/ZGameConfig.h"
@@ -18,7 +19,7 @@ namespace {
 
 const Registered<ZSettingCell> kRegisteredCell;
 const Registered<ZSettingMain> kRegistered;
-const screens::Opens<ZSettingMain> kOpens(screens::Screen::Settings);
+const screens::Opens<ZSettingMain> kOpens(screens::Settings);
 
 constexpr SettingItem kSettings[] = {
     {settings::kMusic, "ZCOM_BG_MUSIC", &ZUIHelper::enableMusicBackGround},

@@ -1,6 +1,7 @@
 #include "game/battle/awaken/ZCardAwakeWindow.h"
 
 #include "game/battle/BattleActions.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/awaken/Beads.h"
 #include "game/battle/awaken/ZComposeWindow.h"
 #include "game/battle/cards/DetailCells.h"
@@ -25,7 +26,7 @@ namespace {
 
 const Registered<ZCardAwakeWindow> kRegistered;
 
-const screens::Opens<ZCardAwakeWindow> kOpens(screens::Screen::Awakening);
+const screens::Opens<ZCardAwakeWindow> kOpens(screens::Awakening);
 
 constexpr int kAwakeningGuide = 211;
 /// Ahead of the cell that fills the slot, which would open its details.

@@ -1,6 +1,7 @@
 #include "game/battle/cards/ZCardDetailInfo.h"
 
 #include "Classes/widgets/ZRichLabelTTF.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/cards/ZCardSkillCell.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/Lessons.h"
@@ -112,7 +113,7 @@ void ZCardDetailInfo::onAwakeClick() {
     if (m_pBtnAwake->getTag() == kAwakenTag) {
         setEnableAnimaInOut(false);
         dismissRootLayer(true);
-        screens::open(screens::Screen::Awakening);
+        screens::open(screens::Awakening);
     } else {
         closeAndReport(m_pBtnAwake->getTag());
     }

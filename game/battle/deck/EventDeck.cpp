@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 constexpr std::string_view kRewardKey = "RewardCard";
-constexpr Point kOverviewMarkPlace{62, 65};
+constexpr Point kOverviewMarkPlace{56, 38};
 constexpr int kMaxDraws = 1000;
 
 /// The mask shuts off all but the save button.

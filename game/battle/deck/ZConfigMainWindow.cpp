@@ -1,5 +1,6 @@
 #include "game/battle/deck/ZConfigMainWindow.h"
 
+#include "game/battle/BattleScreens.h"
 #include "game/battle/cards/ZCardDetailInfo.h"
 #include "game/battle/cards/ZCardSelectCell.h"
 #include "game/battle/cards/ZMagicDetailInfo.h"
@@ -60,7 +61,7 @@ ZConfigMainWindow::ZConfigMainWindow(std::string_view layout) {
     on("onConfigCardClick", &ZConfigMainWindow::onConfigCardClick);
     on("onConfigMagicClick", &ZConfigMainWindow::onConfigMagicClick);
     on("onCardGroudClick", &ZConfigMainWindow::onCardGroudClick);
-    on("onStrongClick", [] { screens::open(screens::Screen::Strengthening); });
+    on("onStrongClick", [] { screens::open(screens::Strengthening); });
     load(layout, {"ui/cardconfig960.plist"});
 }
 

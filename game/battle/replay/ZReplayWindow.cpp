@@ -1,6 +1,7 @@
 #include "game/battle/replay/ZReplayWindow.h"
 
 #include "game/battle/BattleActions.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/playback/ZBattleController.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/list/ZCellHelper.h"
@@ -10,7 +11,7 @@ namespace {
 
 const Registered<ZReplayWindow> kRegistered;
 
-const screens::Opener kOpener(screens::Screen::Replays, [](screens::Opening) {
+const screens::Opener kOpener(screens::Replays, [](screens::Opening) {
     present<ZReplayWindow>()->initWithRequest(
         make<ZDataRequest>(BattleAction::ListReplays, Params{{"BattleType", -1}}));
 });

@@ -1,6 +1,7 @@
 #include "game/battle/sell/ZSellCardWindow.h"
 
 #include "game/battle/BattleActions.h"
+#include "game/battle/BattleScreens.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
@@ -13,11 +14,11 @@ namespace {
 
 const Registered<ZSellCardWindow> kRegisteredForCards;
 
-const screens::Opener kOpensCardSale(screens::Screen::CardSale, [](screens::Opening) {
+const screens::Opener kOpensCardSale(screens::CardSale, [](screens::Opening) {
     present<ZSellCardWindow>();
     ZCommonErrorProcess::getInstance()->updateCard();
 });
-const screens::Opener kOpensMagicSale(screens::Screen::MagicSale, [](screens::Opening) {
+const screens::Opener kOpensMagicSale(screens::MagicSale, [](screens::Opening) {
     present<ZSellMaigcWindow>();
     ZCommonErrorProcess::getInstance()->updateMagic();
 });

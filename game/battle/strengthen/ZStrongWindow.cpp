@@ -1,6 +1,7 @@
 #include "game/battle/strengthen/ZStrongWindow.h"
 
 #include "game/battle/BattleActions.h"
+#include "game/battle/BattleScreens.h"
 #include "game/battle/strengthen/ZStrongMainWindow.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/PlayerTables.h"
@@ -18,7 +19,7 @@ namespace {
 
 const Registered<ZStrongWindow> kRegistered;
 
-const screens::Opens<ZStrongWindow> kOpens(screens::Screen::Strengthening);
+const screens::Opens<ZStrongWindow> kOpens(screens::Strengthening);
 
 constexpr int kSplitFunction = 215;
 
@@ -43,11 +44,11 @@ ZStrongWindow::ZStrongWindow() {
     on("onStrongMagicClick", [] { openPanel(ZStrongType::Magic); });
     on("onSellCardClick", [] {
         playButtonSound();
-        screens::open(screens::Screen::CardSale);
+        screens::open(screens::CardSale);
     });
     on("onSellMagicClick", [] {
         playButtonSound();
-        screens::open(screens::Screen::MagicSale);
+        screens::open(screens::MagicSale);
     });
     on("onCardSplitClick", &ZStrongWindow::onCardSplitClick);
     on("onTreasuryClick", [] {

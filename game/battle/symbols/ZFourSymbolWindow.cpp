@@ -1,5 +1,6 @@
 #include "game/battle/symbols/ZFourSymbolWindow.h"
 
+#include "game/battle/BattleScreens.h"
 #include "game/battle/symbols/ZStrongSymbolWindow.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/net/ZCommonErrorProcess.h"
@@ -9,7 +10,7 @@ namespace {
 
 const Registered<ZFourSymbolWindow> kRegistered;
 
-const screens::Opens<ZFourSymbolWindow> kOpens(screens::Screen::FourSymbols);
+const screens::Opens<ZFourSymbolWindow> kOpens(screens::FourSymbols);
 
 } // namespace
 

@@ -75,9 +75,13 @@ void ZMonsterRankCell::resetUI() {
     m_pName->setString(row.name);
     m_pLevel->setString(fmt::format("Lv{}", row.level));
     showNumber(*m_pContribution, row.point);
-    m_pRewardTxt[0]->setString(rewardText(row.rewardIds[0], row.rewardCounts[0]));
-    m_pRewardTxt[1]->setString(row.rewardIds[1] >= 1 ? rewardText(row.rewardIds[1], row.rewardCounts[1]) : "");
-    m_item->setInfo(row.rewardIds[0], false, true);
+    showRewards(row.rewardIds, row.rewardCounts);
+}
+
+void ZMonsterRankCell::showRewards(const std::array<int, 2>& ids, const std::array<int, 2>& counts) {
+    m_pRewardTxt[0]->setString(rewardText(ids[0], counts[0]));
+    m_pRewardTxt[1]->setString(ids[1] >= 1 ? rewardText(ids[1], counts[1]) : "");
+    m_item->setInfo(ids[0], false, true);
     m_item->resetUI(true);
 }
 

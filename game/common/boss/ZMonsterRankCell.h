@@ -44,6 +44,9 @@ public:
     void resetUI() override;
 
 protected:
+    /// The rewards of a place: both texts, and the picture of the first. A second id below 1 leaves its text empty.
+    void showRewards(const std::array<int, 2>& ids, const std::array<int, 2>& counts);
+
     ZRichLabelTTF2* m_pContribution = nullptr;
     std::array<ZRichLabelTTF2*, 2> m_pRewardTxt{};
     Node* m_pRewardNode = nullptr;

@@ -4,6 +4,8 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "platform/core/ClassName.h"
 
+#include <fmt/format.h>
+
 namespace game {
 
 std::vector<RegisteredClass>& registeredClasses() {

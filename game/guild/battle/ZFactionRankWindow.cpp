@@ -2,6 +2,7 @@
 
 #include "game/battle/draw/ZDrawConfig.h"
 #include "game/common/feed/FeedPoll.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZGameTime.h"
 #include "game/foundation/model/ZPlayer.h"
@@ -32,7 +33,7 @@ const Registered<ZFactionRankBatCell> kRegisteredEnemy;
 const Registered<ZFactionRankLabelCell> kRegisteredRow;
 const Registered<ZFactionRankActCell> kRegisteredLine;
 const Registered<ZFactionRankWindow> kRegistered;
-const guild::Opener kOpener(guild::Screen::Battle, [] { present<ZFactionRankWindow>(); });
+const screens::Opens<ZFactionRankWindow> kOpens(screens::GuildBattle);
 
 /// The deck of an enemy, as the league shows it.
 constexpr int kLeagueBattleType = 16;
@@ -165,11 +166,11 @@ ZFactionRankWindow::ZFactionRankWindow() {
     on("onBtnRefreshClick", [this] { onBtnRefreshClick(); });
     on("onBtnPlayerRankClick", [] {
         playButtonSound();
-        guild::open(guild::Screen::PlayerRankings);
+        screens::open(screens::PlayerRankings);
     });
     on("onBtnFactionRankClick", [] {
         playButtonSound();
-        guild::open(guild::Screen::LeagueRankings);
+        screens::open(screens::LeagueRankings);
     });
     load("FactionRankWnd.ccbi", {"ui/faction960.plist"});
     for (const Topic& topic :

@@ -1,5 +1,6 @@
 #include "game/guild/caves/ZFactionCaveWindow.h"
 
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/GuildTables.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/list/ZHandBookCell.h"
@@ -21,7 +22,7 @@ namespace {
 
 const Registered<ZFactionCaveCell> kRegisteredCell;
 const Registered<ZFactionCaveWindow> kRegistered;
-const guild::Opener kOpener(guild::Screen::Caves, [] { present<ZFactionCaveWindow>(); });
+const screens::Opens<ZFactionCaveWindow> kOpens(screens::Caves);
 
 constexpr float kRewardStep = 66;
 

@@ -3,6 +3,7 @@
 #include "game/foundation/Openers.h"
 #include "game/foundation/window/ZRootScene.h"
 #include "game/guild/GuildActions.h"
+#include "game/guild/GuildScreens.h"
 #include "game/guild/entry/ZFactionJoinOrCreateWindow.h"
 #include "game/guild/hub/ZFactionMainWindow.h"
 #include "game/guild/model/ZFactionHelper.h"
@@ -11,7 +12,7 @@ namespace game {
 namespace {
 
 const Registered<ZFactionStartWindow> kRegistered;
-const screens::Opens<ZFactionStartWindow> kOpens(screens::Screen::Guild);
+const screens::Opens<ZFactionStartWindow> kOpens(screens::Guild);
 
 } // namespace
 

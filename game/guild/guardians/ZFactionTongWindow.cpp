@@ -1,5 +1,6 @@
 #include "game/guild/guardians/ZFactionTongWindow.h"
 
+#include "game/foundation/Openers.h"
 #include "game/foundation/dialogs/ZHelpWindow.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZServerTimer.h"
@@ -22,7 +23,7 @@ namespace {
 
 const Registered<ZFactionTongCell> kRegisteredCell;
 const Registered<ZFactionTongWindow> kRegistered;
-const guild::Opener kOpener(guild::Screen::Guardians, [] { present<ZFactionTongWindow>(); });
+const screens::Opens<ZFactionTongWindow> kOpens(screens::Guardians);
 
 /// Before the first record of the beast, the player's own standing stays empty.
 constexpr int kNoStanding = -1;

@@ -1,5 +1,6 @@
 #include "game/guild/hall/ZFactionHallWindow.h"
 
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/GuildTables.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZPlayer.h"
@@ -26,7 +27,7 @@ namespace {
 
 const Registered<ZFactionHallCell> kRegisteredCell;
 const Registered<ZFactionHallWindow> kRegistered;
-const guild::Opener kOpener(guild::Screen::Hall, [] { present<ZFactionHallWindow>(); });
+const screens::Opens<ZFactionHallWindow> kOpens(screens::GuildHall);
 
 constexpr int kHallTech = 101;
 constexpr int kBowlTech = 201;

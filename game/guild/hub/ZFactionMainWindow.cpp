@@ -87,17 +87,17 @@ ZFactionMainWindow::ZFactionMainWindow() {
     });
     on("onFcActityClick", [] {
         playButtonSound();
-        guild::open(guild::Screen::League);
+        screens::open(screens::GuildLeague);
     });
     on("onFcRankListClick", [] {
         playButtonSound();
-        guild::open(guild::Screen::Rankings);
+        screens::open(screens::GuildRankings);
     });
     on("onFcJunJiChuClick", [this] { onBuilding(building::kOffice, &open<ZFactionGranWindow>); });
-    on("onFcDaDianClick", [this] { onBuilding(building::kHall, [] { guild::open(guild::Screen::Hall); }); });
-    on("onFcTongKouClick", [this] { onBuilding(building::kGuardians, [] { guild::open(guild::Screen::Guardians); }); });
-    on("onLongXueClick", [this] { onBuilding(building::kCaves, [] { guild::open(guild::Screen::Caves); }); });
-    on("onShangDianClick", [this] { onBuilding(building::kShop, [] { guild::open(guild::Screen::Shop); }); });
+    on("onFcDaDianClick", [this] { onBuilding(building::kHall, [] { screens::open(screens::GuildHall); }); });
+    on("onFcTongKouClick", [this] { onBuilding(building::kGuardians, [] { screens::open(screens::Guardians); }); });
+    on("onLongXueClick", [this] { onBuilding(building::kCaves, [] { screens::open(screens::Caves); }); });
+    on("onShangDianClick", [this] { onBuilding(building::kShop, [] { screens::open(screens::GuildShop); }); });
     on("onFuYuanGeClick", [this] { onBuilding(building::kFortune, &open<ZFactionFortuneWindow>); });
     on("onFcLingtaClick",
        [this] { onBuilding(building::kTower, [] { ZMessageBox::show(text("ZMP_LT_NOPEN"), text("ZCOM_MENPAI")); }); });

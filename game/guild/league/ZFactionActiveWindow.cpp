@@ -2,6 +2,7 @@
 
 #include "game/battle/draw/ZDrawCardAnimation.h"
 #include "game/battle/draw/ZDrawConfig.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/GuildTables.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZHelpWindow.h"
@@ -30,7 +31,7 @@ namespace game {
 namespace {
 
 const Registered<ZFactionActiveWindow> kRegistered;
-const guild::Opener kOpener(guild::Screen::League, [] { present<ZFactionActiveWindow>(); });
+const screens::Opens<ZFactionActiveWindow> kOpens(screens::GuildLeague);
 
 /// The league deck takes its level and leadership from this row of the league table.
 constexpr int kLeagueDeckRow = 3;
@@ -68,11 +69,11 @@ ZFactionActiveWindow::ZFactionActiveWindow() : m_player(ZPlayer::createWithBag()
     on("onBtnSignupClick", [this] { onBtnSignupClick(); });
     on("onBtnPlayerRankClick", [] {
         playButtonSound();
-        guild::open(guild::Screen::PlayerRankings);
+        screens::open(screens::PlayerRankings);
     });
     on("onBtnFactionRankClick", [] {
         playButtonSound();
-        guild::open(guild::Screen::LeagueRankings);
+        screens::open(screens::LeagueRankings);
     });
     on("onPvpHelpClick", [] {
         playButtonSound();
@@ -217,7 +218,7 @@ void ZFactionActiveWindow::onBtnSignupClick() {
         break;
     case league::kBattle:
     case league::kWaiting:
-        guild::open(guild::Screen::Battle);
+        screens::open(screens::GuildBattle);
         break;
     default:
         break;

@@ -1,7 +1,6 @@
 #include "game/guild/rankings/ZFactionRankList.h"
 
-#include "game/foundation/config/ZGameConfig.h"
-#include "game/foundation/list/ZHandBookCell.h"
+#include "game/foundation/Openers.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZServerTimer.h"
 #include "game/foundation/text/Numerals.h"
@@ -32,41 +31,20 @@ void openList(int kind) {
     list->presentRootLayer(true);
 }
 
-const guild::Opener kGuildsOpener(guild::Screen::LeagueRankings, [] { openList(ZFactionRankList::kGuilds); });
-const guild::Opener kPlayersOpener(guild::Screen::PlayerRankings, [] { openList(ZFactionRankList::kPoints); });
+const screens::Opener kGuildsOpener(screens::LeagueRankings,
+                                    [](screens::Opening) { openList(ZFactionRankList::kGuilds); });
+const screens::Opener kPlayersOpener(screens::PlayerRankings,
+                                     [](screens::Opening) { openList(ZFactionRankList::kPoints); });
 
 /// Rows past this place read as its number and a plus.
 constexpr int kShownPlaces = 100;
+/// A little more than the row's own height, as in the boss's ranking.
+constexpr float kRowHeight = 70;
 
 } // namespace
 
-ZFactionRankCell::ZFactionRankCell() : ZLadderCell(std::string_view()) {
-    bind("m_pContribution", m_pContribution);
-    bind("m_pPointType", m_pPointType);
-    bindByTag("m_pRewardTxt", m_pRewardTxt, 0);
-    bind("m_pMask", m_pMask);
-    bind("m_pRewardNode", m_pRewardNode);
-    load("FactionRankCell.ccbi", {"ui/faction960.plist"});
-}
-
-void ZFactionRankCell::init() {
-    ZLadderCell::init();
-    // The ladder's trophy points have no place in a league row.
-    m_pPoint->setVisible(false);
-    m_reward = ZHandBookCell::create();
-    m_reward->setEnableDefaultClick(true);
-    m_pRewardNode->addChild(m_reward);
-}
-
-void ZFactionRankCell::showReward(int itemId, int count) {
-    m_pRewardTxt[0]->setString(fmt::format("{}x{}", ZGameConfig::getItemName(itemId), count));
-    m_pRewardTxt[1]->setString({});
-    m_reward->setInfo(itemId, false, true);
-    m_reward->resetUI(true);
-}
-
 void ZFactionRankCell::resetUI() {
-    ZLadderCell::resetUI();
+    ZMonsterRankCell::resetUI();
     if (m_guild) {
         const _tFcRankItem& row = *m_guild;
         m_pRank->setString(ZUIHelper::rank2str(row.rank, kShownPlaces));
@@ -77,20 +55,20 @@ void ZFactionRankCell::resetUI() {
         m_pLevel->setString(fmt::format("Lv{}", row.clan.level));
         showNumber(*m_pContribution, row.point);
         m_pPointType->setString(text("ZMP_POINT"));
-        showReward(row.rid, row.rNum);
+        showRewards({row.rid, 0}, {row.rNum, 0});
     } else if (m_player) {
         const _tFcPaRankItem& row = *m_player;
         m_pMask->setVisible(false);
         m_pIcon->setVisible(true);
         m_pName->setString(row.member.name);
         m_pRank->setString(ZUIHelper::rank2str(row.member.rank, kShownPlaces));
-        m_pIcon->setTexture(ZPlayer::getIcon(row.member.avatar), true);
+        showHead(m_pIcon, row.member.avatar);
         m_pLevel->setString(fmt::format("Lv{}", row.member.level));
         // A row without points is a row of the streak ranking.
         const bool isStreak = row.member.point < 1;
         m_pPointType->setString(text(isStreak ? "ZMP_COMBO_NUM" : "ZMP_PERSON_POINT"));
         showNumber(*m_pContribution, isStreak ? row.conNum : row.member.point);
-        showReward(row.rid, row.rNum);
+        showRewards({row.rid, 0}, {row.rNum, 0});
     }
 }
 
@@ -125,6 +103,8 @@ ZFactionRankList::ZFactionRankList() {
     load("FactionRankList.ccbi", {"ui/ladder960.plist", "ui/faction960.plist"});
     m_guildList.attach(m_pRankTable[0]);
     m_playerList.attach(m_pRankTable[1]);
+    m_guildList.setCellSize({0, kRowHeight});
+    m_playerList.setCellSize({0, kRowHeight});
     onSuccess(GuildAction::BattleGuildRanking, &ZFactionRankList::readGuilds);
     onSuccess(GuildAction::BattlePlayerRanking, &ZFactionRankList::readPlayers);
 }

@@ -2,7 +2,7 @@
 /// player's own standing and the time until the ranking starts again.
 #pragma once
 
-#include "game/common/ladder/ZLadderCell.h"
+#include "game/common/boss/ZMonsterRankCell.h"
 #include "game/foundation/list/CellList.h"
 #include "game/foundation/window/ZLayerWithTabButton.h"
 #include "game/guild/model/FcRecords.h"
@@ -17,30 +17,19 @@ class Sprite;
 
 namespace game {
 
-class ZHandBookCell;
 class ZRichSprite;
 
-/// A ranking row of the league: a guild or a player, what it scored and what it wins.
-class ZFactionRankCell : public ZLadderCell {
+/// A ranking row of the league: a guild or a player, what it scored and what it wins. It is the boss ranking's row
+/// with no boss record bound, so the base draws only the rims of the block.
+class ZFactionRankCell : public ZMonsterRankCell {
 public:
-    ZFactionRankCell();
-    void init() override;
-
     void setFcRankItem(const std::optional<_tFcRankItem>& row) { m_guild = row; }
     void setPaRankItem(const std::optional<_tFcPaRankItem>& row) { m_player = row; }
     void resetUI() override;
 
 private:
-    void showReward(int itemId, int count);
-
     std::optional<_tFcRankItem> m_guild;
     std::optional<_tFcPaRankItem> m_player;
-    ZHandBookCell* m_reward = nullptr;
-    Label* m_pContribution = nullptr;
-    Label* m_pPointType = nullptr;
-    std::array<Label*, 2> m_pRewardTxt{};
-    Sprite* m_pMask = nullptr;
-    Node* m_pRewardNode = nullptr;
 };
 
 class ZFactionRankList : public ZLayerWithTabButton {

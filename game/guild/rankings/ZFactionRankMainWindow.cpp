@@ -1,5 +1,6 @@
 #include "game/guild/rankings/ZFactionRankMainWindow.h"
 
+#include "game/foundation/Openers.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/guild/GuildActions.h"
@@ -20,7 +21,7 @@ namespace {
 
 const Registered<ZFactionRankListCell> kRegisteredCell;
 const Registered<ZFactionRankMainWindow> kRegistered;
-const guild::Opener kOpener(guild::Screen::Rankings, [] { present<ZFactionRankMainWindow>(); });
+const screens::Opens<ZFactionRankMainWindow> kOpens(screens::GuildRankings);
 
 /// A row's rank is unranked only when it is negative.
 constexpr int kUnbounded = std::numeric_limits<int>::max();

@@ -1,5 +1,6 @@
 #include "game/guild/shop/ZFactionShopWindow.h"
 
+#include "game/foundation/Openers.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZGameTime.h"
@@ -28,7 +29,7 @@ namespace {
 
 const Registered<ZFactionShopCell> kRegisteredCell;
 const Registered<ZFactionShopWindow> kRegistered;
-const guild::Opener kOpener(guild::Screen::Shop, [] { present<ZFactionShopWindow>(); });
+const screens::Opens<ZFactionShopWindow> kOpens(screens::GuildShop);
 
 constexpr int kShopTech = 104;
 constexpr int kColumns = 5;
@@ -36,6 +37,13 @@ constexpr int kFirstHighSlot = 100;
 constexpr std::string_view kPointIcon = "icon_a_12.png";
 constexpr std::string_view kShutIcon = "icon_a_05.png";
 constexpr std::string_view kJobSeparator = "、";
+/// The points icon stands a little further in than the stones of the exchange cell.
+constexpr float kStoneShift = 5;
+/// A strike-through half a point thick.
+constexpr float kLineScaleY = 0.5F;
+/// The job text wraps to a second line in this box under the card.
+constexpr Size kJobTextSize{65, 20};
+constexpr float kJobTextFontSize = 8;
 
 int userGold() {
     return ZPlayer::currPlayer()->getBag()->getGold();
@@ -61,10 +69,18 @@ ZFactionShopCell::ZFactionShopCell() : ZExchangeCell(std::string_view()) {
 
 void ZFactionShopCell::init() {
     ZExchangeCell::init();
+    m_pStone->setPositionX(m_pStone->getPosition().x + kStoneShift);
     showFrame(*m_pStone, kPointIcon);
+    m_pLine->setScaleY(kLineScaleY);
     m_pSCount->setVisible(false);
     m_pCCount->setVisible(false);
+    // A price without discount stands where the old price of a discounted one does.
     m_pScoreNeed->setVisible(true);
+    m_pScoreNeed->setPositionX(m_pOriPrice->getPosition().x);
+    m_pDescTxt->setDimensions(kJobTextSize);
+    m_pDescTxt->setFontSize(kJobTextFontSize);
+    m_pDescTxt->setHorizontalAlignment(HorizontalAlignment::Center);
+    m_pDescTxt->setVerticalAlignment(VerticalAlignment::Center);
 }
 
 std::string ZFactionShopCell::getJobTxt(const std::vector<int>& jobs) {

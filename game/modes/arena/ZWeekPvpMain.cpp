@@ -7,6 +7,7 @@
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
+#include "game/modes/ModeScreens.h"
 #include "game/modes/ladder/ZLadderWindow.h"
 #include "platform/controls/Button.h"
 
@@ -14,7 +15,7 @@ namespace game {
 namespace {
 
 const Registered<ZWeekPvpMain> kRegistered;
-const screens::Opens<ZWeekPvpMain> kOpens(screens::Screen::WeeklyBattles);
+const screens::Opens<ZWeekPvpMain> kOpens(screens::WeeklyBattles);
 
 /// The row of the function table that opens the contest.
 constexpr int kRealmsFunction = 216;
@@ -57,7 +58,7 @@ void ZWeekPvpMain::onLeftClick() {
 void ZWeekPvpMain::onRightClick() {
     playButtonSound();
     if (isRealmsOpen()) {
-        screens::open(screens::Screen::ThreeRealmContest);
+        screens::open(screens::ThreeRealmContest);
     } else {
         messageBox(text("ZGOD_START_TIMER", ZBuilding::buildings[kRealmsFunction].unlockText));
     }

@@ -21,10 +21,12 @@
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/tween/GaugeActions.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
 #include "game/foundation/window/DropContent.h"
+#include "game/modes/ModeScreens.h"
 #include "game/modes/boss/ZMonsterRankWnd.h"
 #include "game/modes/boss/ZMonsterRestore.h"
 #include "platform/actions/Actions.h"
@@ -41,7 +43,7 @@ namespace game {
 namespace {
 
 const Registered<ZMonsterMainWindow> kRegistered;
-const screens::Opens<ZMonsterMainWindow> kOpens(screens::Screen::BossInvasion);
+const screens::Opens<ZMonsterMainWindow> kOpens(screens::BossInvasion);
 
 constexpr std::string_view kSheet = "ui/monster960.plist";
 constexpr int kRedrawTag = 101;
@@ -151,8 +153,7 @@ void ZMonsterMainWindow::init() {
     m_pAttackNode->setVisible(false);
     m_pKilledNode->setVisible(false);
     m_pBossNode->setVisible(false);
-    showNumber(*m_pCoin, ZUserBag::getInstance()->getCoin());
-    showNumber(*m_pGold, ZUserBag::getInstance()->getGold());
+    showPurse(m_pCoin, m_pGold, nullptr);
     m_pContribution->setString("0");
     m_pBossHpLine->setPercentage(kFullBar);
     m_pRankTable->setTouchEnabled(false);
@@ -281,8 +282,7 @@ void ZMonsterMainWindow::resetUI() {
     m_pBossIcon->setOpacity(isInvading ? 255 : kFaded);
     m_pBossName->setString(m_boss.name);
     showNumber(*m_pContribution, m_myInfo.point);
-    showNumber(*m_pCoin, ZUserBag::getInstance()->getCoin());
-    showNumber(*m_pGold, ZUserBag::getInstance()->getGold());
+    showPurse(m_pCoin, m_pGold, nullptr);
     if (m_pAttackNode->isVisible()) {
         showAttackView();
     } else {

@@ -15,6 +15,7 @@
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
 #include "game/foundation/window/DropContent.h"
+#include "game/modes/ModeScreens.h"
 #include "game/modes/campaign/Campaign.h"
 #include "game/modes/campaign/ZLevelSelectWindow.h"
 #include "platform/controls/Button.h"
@@ -29,8 +30,7 @@ namespace {
 
 const Registered<ZChapterSelectWinodw> kRegistered;
 
-const screens::Opener kOpener(screens::Screen::ChapterMap,
-                              [](screens::Opening) { ZChapterSelectWinodw::startWithLoading(); });
+const screens::Opener kOpener(screens::ChapterMap, [](screens::Opening) { ZChapterSelectWinodw::startWithLoading(); });
 
 constexpr int kDungeonFunction = 109;
 /// Below the z-orders of its own background and title.
@@ -56,7 +56,7 @@ ZChapterSelectWinodw::ZChapterSelectWinodw() {
     on("onGetSalaryClick", &ZChapterSelectWinodw::onGetSalaryClick);
     on("onDungeonClick", [] {
         playButtonSound();
-        screens::open(screens::Screen::Dungeons);
+        screens::open(screens::Dungeons);
     });
     load("ChapterSelect.ccbi", {campaign::kSheet});
     onSuccess(ZLevelRequest::kSalaryCollected, &ZChapterSelectWinodw::playSalaryEffect);

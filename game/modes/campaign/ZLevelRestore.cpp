@@ -1,5 +1,6 @@
 #include "game/modes/campaign/ZLevelRestore.h"
 
+#include "game/battle/BattleScreens.h"
 #include "game/foundation/Screens.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
@@ -59,7 +60,7 @@ void ZLevelRestore::adviseOnDefeat(int chapter) {
 }
 
 void ZLevelRestore::onStrongOK() {
-    screens::open(screens::Screen::Strengthening);
+    screens::open(screens::Strengthening);
 }
 
 void ZLevelRestore::onShopOK() {

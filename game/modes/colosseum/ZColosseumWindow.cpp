@@ -15,6 +15,7 @@
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/DropContent.h"
+#include "game/modes/ModeScreens.h"
 #include "game/modes/colosseum/ColosseumActions.h"
 #include "game/modes/colosseum/ZColosseumConfig.h"
 #include "game/modes/colosseum/ZColosseumGetCard.h"
@@ -28,7 +29,7 @@ namespace game {
 namespace {
 
 const Registered<ZColosseumWindow> kRegistered;
-const screens::Opens<ZColosseumWindow> kOpens(screens::Screen::Colosseum);
+const screens::Opens<ZColosseumWindow> kOpens(screens::Colosseum);
 
 constexpr std::string_view kSheet = "ui/colossenum960.plist";
 constexpr float kWinnerCardScale = 0.5F;

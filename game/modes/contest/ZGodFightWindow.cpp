@@ -17,6 +17,7 @@
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
 #include "game/foundation/window/DropContent.h"
+#include "game/modes/ModeScreens.h"
 #include "game/modes/contest/ContestActions.h"
 #include "game/modes/contest/ZGodFightCells.h"
 #include "game/modes/contest/ZGodFightCombo.h"
@@ -34,7 +35,7 @@ namespace game {
 namespace {
 
 const Registered<ZGodFightWindow> kRegistered;
-const screens::Opens<ZGodFightWindow> kOpens(screens::Screen::ThreeRealmContest);
+const screens::Opens<ZGodFightWindow> kOpens(screens::ThreeRealmContest);
 
 constexpr std::string_view kSheet = "ui/ladder960.plist";
 constexpr int kNoLimit = std::numeric_limits<int>::max();

@@ -8,6 +8,7 @@
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Funds.h"
+#include "game/modes/ModeScreens.h"
 #include "game/modes/dungeon/DungeonActions.h"
 #include "game/modes/dungeon/ZDungeonChallenge.h"
 #include "platform/controls/Button.h"
@@ -23,7 +24,7 @@ namespace game {
 namespace {
 
 const Registered<ZDungeonWindow> kRegistered;
-const screens::Opens<ZDungeonWindow> kOpens(screens::Screen::Dungeons);
+const screens::Opens<ZDungeonWindow> kOpens(screens::Dungeons);
 
 constexpr Size kCellSize{100, 103};
 constexpr Color kChosenTitle{0xDF, 0xFE, 0x00};

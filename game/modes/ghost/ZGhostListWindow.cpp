@@ -9,6 +9,7 @@
 #include "game/foundation/model/ZGameTime.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/window/DropContent.h"
+#include "game/modes/ModeScreens.h"
 #include "game/modes/ghost/GhostActions.h"
 #include "game/modes/ghost/ZGhostTaskWindow.h"
 #include "platform/controls/Button.h"
@@ -20,7 +21,7 @@ namespace game {
 namespace {
 
 const Registered<ZGhostListWindow> kRegistered;
-const screens::Opens<ZGhostListWindow> kOpens(screens::Screen::GhostHunt);
+const screens::Opens<ZGhostListWindow> kOpens(screens::GhostHunt);
 
 constexpr std::string_view kRefresh = "refresh";
 constexpr std::string_view kRedraw = "redraw";

@@ -10,6 +10,7 @@
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Pictures.h"
+#include "game/modes/ModeScreens.h"
 #include "game/modes/heaven/Heaven.h"
 #include "game/modes/heaven/ZHeavenCell.h"
 #include "platform/render/Sprite.h"
@@ -21,7 +22,7 @@ namespace game {
 namespace {
 
 const Registered<ZHeavenWindow> kRegistered;
-const screens::Opener kOpener(screens::Screen::HeavenTower, [](screens::Opening how) {
+const screens::Opener kOpener(screens::HeavenTower, [](screens::Opening how) {
     if (how == screens::Opening::Replace) {
         autorelease(build<ZHeavenWindow>())->replaceRootLayer(true);
     } else {

@@ -10,6 +10,7 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
+#include "game/modes/ModeScreens.h"
 #include "game/modes/hell/HellActions.h"
 #include "game/modes/hell/ZHellRank.h"
 #include "platform/actions/Actions.h"
@@ -23,7 +24,7 @@ namespace game {
 namespace {
 
 const Registered<ZHellWindow> kRegistered;
-const screens::Opens<ZHellWindow> kOpens(screens::Screen::HellTower);
+const screens::Opens<ZHellWindow> kOpens(screens::HellTower);
 
 constexpr float kSlide = 320;
 constexpr float kSlideSeconds = 0.15F;

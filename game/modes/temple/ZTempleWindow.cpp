@@ -9,8 +9,10 @@
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
+#include "game/modes/ModeScreens.h"
 #include "game/modes/temple/TempleActions.h"
 #include "game/modes/temple/ZTempleCollect.h"
 #include "platform/actions/Actions.h"
@@ -26,7 +28,7 @@ namespace game {
 namespace {
 
 const Registered<ZTempleWindow> kRegistered;
-const screens::Opens<ZTempleWindow> kOpens(screens::Screen::Temple);
+const screens::Opens<ZTempleWindow> kOpens(screens::Temple);
 
 constexpr std::string_view kStation = "sd_stagebg_a.png";
 constexpr std::string_view kCurrentStation = "sd_stagebg_b.png";
@@ -150,9 +152,8 @@ void ZTempleWindow::showRow(int current) {
 }
 
 void ZTempleWindow::updateMoney() {
+    showPurse(m_pCoin, m_pGold, nullptr);
     const ZUserBag* bag = ZUserBag::getInstance();
-    showNumber(*m_pCoin, bag->getCoin());
-    showNumber(*m_pGold, bag->getGold());
     for (std::size_t stone = 0; stone < m_pFrag.size(); ++stone) {
         showNumber(*m_pFrag[stone], bag->getFragNumByType(kStones[stone]));
     }

@@ -5,6 +5,7 @@
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/Funds.h"
+#include "game/shop/ShopScreens.h"
 #include "game/shop/events/EventActions.h"
 #include "game/shop/events/ZActiveBox.h"
 #include "game/shop/events/ZActiveCharge.h"
@@ -21,7 +22,7 @@ namespace game {
 namespace {
 
 const Registered<ZActiveMain> kRegistered;
-const screens::Opens<ZActiveMain> kOpens(screens::Screen::Activities);
+const screens::Opens<ZActiveMain> kOpens(screens::Activities);
 
 constexpr int kSelectSound = 2;
 

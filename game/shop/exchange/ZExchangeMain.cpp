@@ -9,6 +9,7 @@
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
+#include "game/shop/ShopScreens.h"
 #include "platform/text/Label.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace {
 
 const Registered<ZExchangeMain> kRegistered;
 
-const screens::Opener kOpensFragments(screens::Screen::Fragments, [](screens::Opening) {
+const screens::Opener kOpensFragments(screens::Fragments, [](screens::Opening) {
     present<ZExchangeMain>()->init(ZExchangeMain::kFragments, 0);
 });
 const screens::Provider kOpensLadderRewards(screens::openLadderExchange, [](int layer) {

@@ -4,6 +4,7 @@
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/ui/Glow.h"
 #include "platform/controls/ScrollView.h"
+#include "platform/render/NineSlice.h"
 #include "platform/text/Label.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/SampleTables.h"
@@ -143,16 +144,22 @@ TEST_F(City, TheFirstGuideThatIsDueStartsAndBringsItsBuildingIntoView) {
 TEST_F(City, ChatLinesFadeAfterFiveSecondsAndComeBackWithTheNext) {
     enter();
     const auto& first = find<Label>("m_pChatLab#0");
-    play(R"(command 2004 {"CHAT_TYPE": 0, "User": "Malee", "Data": "Anyone for the ladder?"}
+    const auto& shade = find<NineSlice>("m_miniNode");
+    play(R"(expect hidden m_miniNode
+            command 2004 {"CHAT_TYPE": 0, "User": "Malee", "Data": "Anyone for the ladder?"}
             expect contains m_pChatLab#0 "Anyone for the ladder?"
+            expect visible m_miniNode
             wait 3.5)");
     EXPECT_EQ(first.getOpacity(), 255);
+    EXPECT_GT(shade.getContentSize().width, first.getContentSize().width);
     play("wait 2");
     EXPECT_EQ(first.getOpacity(), 0);
+    EXPECT_EQ(shade.getOpacity(), 0);
     play(R"(command 2004 {"CHAT_TYPE": 0, "User": "Niran", "Data": "Count me in"}
             expect contains m_pChatLab#1 "Count me in"
             shot city-chat.png)");
     EXPECT_EQ(first.getOpacity(), 255);
+    EXPECT_EQ(shade.getOpacity(), 255);
 }
 
 TEST_F(City, NoticesRunThroughTheTickerOneAfterTheOther) {

@@ -10,8 +10,11 @@
 #include "tests/support/Paths.h"
 #include "tests/support/UpdateServer.h"
 #include "tests/support/play/Session.h"
+#include "tools/pack/frame/Files.h"
+#include "tools/pack/layout/LayoutCompiler.h"
 
 using namespace game;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -75,19 +78,21 @@ TEST_F(Login, StaleResourcesAreDownloadedAfterARetryAndThePlayerLogsInAgain) {
     EXPECT_EQ(FileUtils::getInstance().readText("config/news.txt"), "fresh");
 }
 
+/// What the update of an earlier run installed in `data` as the title's layout, at version 1.8.0.
+void installTitle(test::UpdateServer& server, const test::TempDir& data, const std::string& layout) {
+    FileUtils::setRoots(test::contentDir().string(), data.path().string());
+    server.publish({"1.8.0", {{"/title", {{"LoginMainWindowTL.ccbi", layout}}}}});
+    zolta::UpdateManagerImp earlier;
+    ASSERT_TRUE(earlier.checkVersion(server.checkUrl(), 1, 110, 0, 0));
+    ASSERT_TRUE(test::eventually([&] { return earlier.state() == zolta::UM_STATE::Done; }));
+}
+
 TEST_F(Login, ALayoutThatAnUpdateDamagedLetsTheTitleComeUpAndTheNextUpdateReplacesIt) {
     test::UpdateServer server;
     const test::TempDir data;
     const std::string title =
         engine::readFileText(test::contentDir() / "layout/iphone/LoginMainWindowTL_iphone.ccbi").value();
-    {
-        // What an earlier run installed.
-        FileUtils::setRoots(test::contentDir().string(), data.path().string());
-        server.publish({"1.8.0", {{"/title", {{"LoginMainWindowTL.ccbi", title.substr(0, title.size() / 2)}}}}});
-        zolta::UpdateManagerImp earlier;
-        ASSERT_TRUE(earlier.checkVersion(server.checkUrl(), 1, 110, 0, 0));
-        ASSERT_TRUE(test::eventually([&] { return earlier.state() == zolta::UM_STATE::Done; }));
-    }
+    installTitle(server, data, title.substr(0, title.size() / 2));
     server.publish({"1.9.0", {{"/title", {{"LoginMainWindowTL.ccbi", title}}}}});
     Configuration::getInstance().set("update.url", server.checkUrl());
     play(fmt::format(R"(flags --data-dir {}
@@ -110,5 +115,41 @@ TEST_F(Login, ALayoutThatAnUpdateDamagedLetsTheTitleComeUpAndTheNextUpdateReplac
     EXPECT_EQ(engine::readFileText(zolta::UpdateManager::sharedInstance()->pathForName("LoginMainWindowTL.ccbi")),
               title);
 }
+
+struct BrokenTitle {
+    const char* from; ///< In the title's layout source, replaced by `to`.
+    const char* to;
+    const char* mistake;
+};
+
+class DownloadedTitle : public test::GameTest, public testing::WithParamInterface<BrokenTitle> {};
+
+TEST_P(DownloadedTitle, ThatTheTitleCannotServeGivesWayToThePackagesCopy) {
+    const fs::path sources = test::sourceDir() / "sample/layouts";
+    pack::Templates templates;
+    templates.addShared(pack::parseElements(pack::readFile(sources / "shared/style.xml"), "style.xml"));
+    std::string xml = pack::readFile(sources / "account/LoginMainWindowTL.xml");
+    const auto place = xml.find(GetParam().from);
+    ASSERT_NE(place, std::string::npos);
+    xml.replace(place, std::string_view(GetParam().from).size(), GetParam().to);
+
+    test::UpdateServer server;
+    const test::TempDir data;
+    installTitle(server, data, pack::compileLayout(xml, "LoginMainWindowTL.xml", templates));
+    play(fmt::format(R"(flags --data-dir {}
+            allow-mistake "LoginMainWindowTL"
+            until ZLoginMainWindow
+            expect logged "{}"
+            expect logged "own copy of the layout LoginMainWindowTL.ccbi"
+            include common/login.steps)",
+                     data.path().string(), GetParam().mistake));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Login, DownloadedTitle,
+    testing::Values(BrokenTitle{R"(<value name="m_pEnter")", "<value", "m_pEnter\\\" (ZRichLabelTTF) is missing"},
+                    BrokenTitle{R"(<note name="m_pVersion")", R"(<sprite name="m_pVersion")",
+                                "is a ZRichSprite, not the ZRichLabelTTF that its member takes"}),
+    [](const auto& test) { return test.index == 0 ? "LackingAMember" : "WithAMemberOfTheWrongType"; });
 
 } // namespace

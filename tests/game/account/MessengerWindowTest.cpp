@@ -1,3 +1,4 @@
+#include "game/account/AccountScreens.h"
 #include "game/account/messenger/ZFriendMainForLine.h"
 #include "game/account/messenger/ZUrlImageCache.h"
 #include "game/foundation/Screens.h"
@@ -34,7 +35,7 @@ TEST_F(MessengerWindow, RowsShowTheFriendsPicturesFromTheirAddresses) {
         R"(command 2008 {{"FriendList": [{{"mid": "line-malee", "displayName": "Malee", "pictureUrl": "{}"}},
                                                    {{"mid": "line-niran", "displayName": "Niran", "pictureUrl": ""}}]}})",
         server.url("/malee.png")));
-    screens::open(screens::Screen::LineFriends);
+    screens::open(screens::LineFriends);
     play("until ZMessageBox\ntap onOkClick\nuntil ZFriendMainForLine\nwait 0.5");
     EXPECT_THAT(server.takeRequests(), testing::ElementsAre("/malee.png"));
 
@@ -51,7 +52,7 @@ TEST_F(MessengerWindow, RowsShowTheFriendsPicturesFromTheirAddresses) {
 TEST_F(MessengerWindow, AsksTheServerOnceFriendsAreKnown) {
     logIn();
     play(R"(command 2008 {"FriendList": []})");
-    screens::open(screens::Screen::LineFriends);
+    screens::open(screens::LineFriends);
     play(R"(until ZMessageBox
             tap onOkClick
             until ZFriendMainForLine

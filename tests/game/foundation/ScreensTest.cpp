@@ -1,6 +1,11 @@
 /// The calls upward: each is answered by the folder that has its screen, and one that none answers only logs.
 
+#include "game/account/AccountScreens.h"
+#include "game/battle/BattleScreens.h"
 #include "game/foundation/Openers.h"
+#include "game/guild/GuildScreens.h"
+#include "game/modes/ModeScreens.h"
+#include "game/shop/ShopScreens.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -25,27 +30,39 @@ TEST(Screens, ThoseThatNoFolderOpensSayOnceThatTheyAreNotAvailable) {
     }
     std::cout << std::endl;
 
-    // Every screen there is, whichever section came last: the ids run on until one that has no name.
-    int count = 0;
-    for (; screens::nameOf(static_cast<screens::Screen>(count)) != "An unknown screen"; ++count) {
-        const auto screen = static_cast<screens::Screen>(count);
-        const std::string_view name = screens::nameOf(screen);
-        if (!isUnanswered(name)) {
+    const std::vector<const screens::Screen*>& all = screens::allScreens();
+    for (const screens::Screen* screen : all) {
+        if (screen->isAnswered()) {
             continue;
         }
         test::LogCapture log;
-        EXPECT_FALSE(screens::open(screen)) << name;
-        EXPECT_EQ(log.count(std::string(name) + " is not available"), 1) << name;
+        EXPECT_FALSE(screens::open(*screen)) << screen->name();
+        EXPECT_EQ(log.count(std::string(screen->name()) + " is not available"), 1) << screen->name();
     }
-    EXPECT_GT(count, static_cast<int>(screens::Screen::Guild));
+    // The screens of every feature took their places while the library loaded.
+    for (const screens::Screen* screen : {&screens::Strengthening, &screens::Mail, &screens::Temple,
+                                          &screens::Fragments, &screens::Guild, &screens::Caves}) {
+        EXPECT_NE(std::find(all.begin(), all.end(), screen), all.end()) << screen->name();
+    }
+}
+
+TEST(Screens, OneThatNoFolderHasLogsOnceAndOpensNothing) {
+    static screens::Screen unbuilt{"The unbuilt window"};
+    EXPECT_TRUE(isUnanswered("The unbuilt window"));
+    test::LogCapture log;
+    EXPECT_FALSE(screens::open(unbuilt));
+    EXPECT_EQ(log.count("The unbuilt window is not available"), 1);
+    const screens::Opener opener(unbuilt, [](screens::Opening) {});
+    EXPECT_TRUE(screens::open(unbuilt));
+    EXPECT_FALSE(isUnanswered("The unbuilt window"));
 }
 
 TEST(Screens, TheLibraryAnswersWhatItsFoldersRegistered) {
-    EXPECT_FALSE(isUnanswered(screens::nameOf(screens::Screen::Strengthening)));
-    EXPECT_FALSE(isUnanswered(screens::nameOf(screens::Screen::ChapterMap)));
+    EXPECT_TRUE(screens::Strengthening.isAnswered());
+    EXPECT_TRUE(screens::ChapterMap.isAnswered());
+    EXPECT_TRUE(screens::Caves.isAnswered());
     EXPECT_TRUE(screens::createMainCity.isAnswered());
     EXPECT_TRUE(screens::prepareBattles.isAnswered());
-    EXPECT_EQ(screens::nameOf(static_cast<screens::Screen>(-1)), "An unknown screen");
 }
 
 TEST(Hook, GivesAnEmptyResultUntilAnsweredAndThenTheAnswer) {

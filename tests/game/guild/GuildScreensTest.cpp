@@ -1,20 +1,24 @@
-/// Every screen that a guild window opens by id has a window that answers it.
+/// Every screen that a guild window opens has a window that answers it.
 
 #include "game/guild/GuildScreens.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
 using namespace game;
 
 TEST(GuildScreens, EachIsAnsweredByItsWindow) {
-    for (int index = 0; index <= static_cast<int>(guild::Screen::Caves); ++index) {
-        const auto screen = static_cast<guild::Screen>(index);
-        EXPECT_TRUE(guild::isAnswered(screen)) << guild::nameOf(screen);
+    const std::reference_wrapper<const screens::Screen> guild[] = {
+        screens::Guild,          screens::GuildLeague,    screens::GuildBattle, screens::GuildRankings,
+        screens::LeagueRankings, screens::PlayerRankings, screens::GuildHall,   screens::GuildShop,
+        screens::Guardians,      screens::Caves,
+    };
+    for (const screens::Screen& screen : guild) {
+        EXPECT_TRUE(screen.isAnswered()) << screen.name();
     }
-    EXPECT_FALSE(guild::isAnswered(static_cast<guild::Screen>(-1)));
-    EXPECT_EQ(guild::nameOf(static_cast<guild::Screen>(99)), "An unknown guild screen");
 }
 
 } // namespace

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<int> idsOf(const std::vector<ZActiveTree::ZTreeUserInfo>& ticker) {
     std::vector<int> ids;
+    ids.reserve(ticker.size());
     for (const auto& line : ticker) {
         ids.push_back(line.id);
     }

@@ -230,7 +230,8 @@ TEST_F(LayoutReaderTest, AnOwnerGetsAnErrorThatNamesWhatItLacks) {
     for (const auto& [path, message, isBadFile] : cases) {
         window->bind("label", label);
         window->bindOptional("optional", optional);
-        EXPECT_EQ(errorOf([&] { LayoutReader(window.get()).read(path, kScreen); }),
+        const std::string& file = path; // a lambda cannot capture a structured binding everywhere
+        EXPECT_EQ(errorOf([&] { LayoutReader(window.get()).read(file, kScreen); }),
                   fmt::format(fmt::runtime(message), path));
         // Without an owner nothing depends on the members, and a bad file only gives nothing.
         EXPECT_EQ(LayoutReader().read(path, kScreen) == nullptr, isBadFile) << path;
@@ -239,6 +240,43 @@ TEST_F(LayoutReaderTest, AnOwnerGetsAnErrorThatNamesWhatItLacks) {
     EXPECT_TRUE(
         LayoutReader(window.get()).read(roots.addLayout("Good", R"(<layout><label name="label"/></layout>)"), kScreen));
     EXPECT_TRUE(label);
+}
+
+/// Finds a name first among the downloads in the data folder, as the resource update's resolver does, while it lives.
+class DownloadsFirst : public FileUtils {
+public:
+    static void download(std::string_view name, std::string_view content) {
+        EXPECT_TRUE(writeFileAtomically(getWritablePath().append(name), content));
+        LayoutReader::purgeCache();
+    }
+
+    std::string fullPathForFilename(std::string_view name) override {
+        std::string downloaded = getWritablePath().append(name);
+        return isRegularFile(downloaded) ? downloaded : FileUtils::fullPathForFilename(name);
+    }
+};
+
+TEST_F(LayoutReaderTest, ADownloadedCopyThatFailsItsOwnerGivesWayToThePackagesOwn) {
+    FileUtils::setInstance(std::make_unique<DownloadsFirst>());
+    const std::shared_ptr<void> restore(nullptr, [](void*) { FileUtils::setInstance(std::make_unique<FileUtils>()); });
+    Label* label = nullptr;
+    roots.add("Title.ccbi", pack::compileLayout(R"(<layout><label name="label" text="packaged"/></layout>)", "Title"));
+    for (const char* broken : {"<layout><sprite/></layout>", R"(<layout><sprite name="label"/></layout>)",
+                               R"(<layout><node class="Nowhere"/></layout>)", ""}) {
+        DownloadsFirst::download("Title.ccbi", *broken ? pack::compileLayout(broken, "Title") : "");
+        window->bind("label", label);
+        const Ref<Node> root = LayoutReader(window.get()).read("Title.ccbi", kScreen);
+        ASSERT_TRUE(root) << broken;
+        EXPECT_EQ(label->getString(), "packaged") << broken;
+    }
+    EXPECT_EQ(log.count("own copy of the layout Title.ccbi"), 4);
+
+    // The package's copy owes the same members as the downloaded one did.
+    roots.add("Title.ccbi", pack::compileLayout("<layout><sprite/></layout>", "Title"));
+    DownloadsFirst::download("Title.ccbi", pack::compileLayout("<layout><sprite/></layout>", "Title"));
+    window->bind("label", label);
+    EXPECT_EQ(errorOf([&] { LayoutReader(window.get()).read("Title.ccbi", kScreen); }),
+              R"(Title.ccbi: the member "label" (Label) is missing)");
 }
 
 TEST_F(LayoutReaderTest, AMemberFromAReadThatGaveUpStaysValidAsLongAsItsOwner) {

@@ -256,8 +256,10 @@ TEST(ImageThreadTest, SeveralThreadsDecodeAtOnce) {
 TEST(ImageThreadTest, ManyPicturesWithAPaletteDecodeOnSeveralThreadsAtOnce) {
     constexpr int kPictures = 200;
     const std::string file = dataFile("palette.png");
+    constexpr int kThreads = 4;
     std::vector<std::future<int>> results;
-    for (int thread = 0; thread < 4; ++thread) {
+    results.reserve(kThreads);
+    for (int thread = 0; thread < kThreads; ++thread) {
         results.push_back(std::async(std::launch::async, [&file] {
             int decoded = 0;
             for (int picture = 0; picture < kPictures; ++picture) {

@@ -47,6 +47,8 @@ void Options::addFlagsTo(CLI::App& app) {
         "-v,--verbose", [this] { isVerbose = true; }, "Prints each step and the game's log");
     app.add_option("--shown", shownClassesFile, "Writes the registered windows and cells that came on screen")
         ->type_name("FILE");
+    app.add_option("--pictured", picturedClassesFile, "Writes the registered windows and cells that were in a picture")
+        ->type_name("FILE");
 }
 
 void Options::applyFlags(std::vector<std::string> flags) {

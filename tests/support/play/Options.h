@@ -24,6 +24,8 @@ struct Options {
     bool hasQuickTaps = false;
     /// Where to write the registered classes that came on screen; empty for nowhere.
     std::string shownClassesFile;
+    /// Where to write the registered classes that were in a picture; empty for nowhere.
+    std::string picturedClassesFile;
 
     void addFlagsTo(CLI::App& app);
     /// Applies the words of a script's `flags` lines. Throws desktop::Mistake.

@@ -220,6 +220,7 @@ std::string Session::takeShot(const std::string& fileName) {
     if (!picture || !picture->savePng(path)) {
         throw Mistake(picture ? "cannot write " + path.string() : "the game has not been launched");
     }
+    m_picturedClasses.look();
     return path;
 }
 

@@ -92,6 +92,7 @@ private:
     std::unique_ptr<engine::GlContext> m_context;
     bool m_isLaunched = false;
     ShownClasses m_shownClasses{m_options.shownClassesFile};
+    ShownClasses m_picturedClasses{m_options.picturedClassesFile};
 };
 
 } // namespace test::playing

@@ -71,7 +71,7 @@ TEST_F(Battle, TheScreenComesBackBeforeTheDelegateHearsAndBoxesWaitForBoth) {
 TEST_F(Battle, OneThatIsOnlyWatchedEndsWithABoxAndTellsOnlyItsBeginning) {
     startWith(R"({"P": "0_0_2", "W": 1})", R"({"T": 20})");
     play(R"(until ZMessageBox
-            expect visible "Mali wins the battle!"
+            expect visible "Chalerm wins the battle!"
             tap onOkClick
             until ZMainCityWindow)");
     EXPECT_THAT(m_events, ElementsAre("begin"));

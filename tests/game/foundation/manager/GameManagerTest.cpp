@@ -132,7 +132,7 @@ TEST_F(GameManager, ARefusedPlayerEndsInABoxThatLeadsBack) {
     logIn();
     const auto refuse = [&](std::string_view reply) {
         play(fmt::format("forget\nreply 301 {}", reply));
-        manager().startGame();
+        manager().startGame(); // as a new session does: one that has ended takes no player's data
         std::string message = confirmBox();
         play("expect sent commands/1030 {\"enter\": 0}\nwait 1");
         return message;

@@ -122,7 +122,7 @@ TEST_F(UIHelper, TheItemCellDrawsEachKindAndIsReused) {
             expect picture m_pIconCard 1005_c.jpg
             expect visible m_pFrag
             expect hidden m_pIconProp)");
-    EXPECT_NEAR(cell->getCardIcon()->getWorldBox().size.width, 54, 0.1);
+    EXPECT_NEAR(cell->getCardIcon()->getWorldBox().size.width, 51.6, 0.1);
 
     EXPECT_EQ(ZHandBookCell::showIn(window, 42), cell);
     play(R"(expect text ZHandBookCell/m_pName ""

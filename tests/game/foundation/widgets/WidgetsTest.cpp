@@ -1,3 +1,4 @@
+#include "game/foundation/text/ZFontManager.h"
 #include "game/foundation/widgets/WidgetLoaders.h"
 #include "game/foundation/widgets/ZRGBObject.h"
 #include "platform/controls/ScrollView.h"
@@ -118,16 +119,30 @@ TEST(WidgetLoaders, GiveALabelAndAButtonsTitleTheirStrokeAndShadow) {
     check(*make<ZRichButtonLoader>(), *button, *button->getRichLabel());
 }
 
-TEST(WidgetLoaders, GiveAPointForEachPassOfStrokeAndShadowOnTopOfThePackedFontSize) {
+TEST(WidgetLoaders, GiveAPointForEachPassOfStrokeAndShadowOnTopOfTheFontSizeWhateverTheOrderOfTheFile) {
     const std::string packed = pack::compileLayout(
         R"(<layout><label text="x" font-size="12.6" stroke="#000 2" shadow="#000 1,-1"/></layout>)", "A");
     const auto root = parseLayoutFile(asBytes(packed));
     ASSERT_TRUE(root && root->children.size() == 1);
+    LayoutNode reversed = root->children[0];
+    std::ranges::reverse(reversed.properties);
+    ASSERT_GT(std::ranges::find(reversed.properties, PropertyId::FontSize, &LayoutProperty::id),
+              std::ranges::find(reversed.properties, PropertyId::StrokeSize, &LayoutProperty::id));
+
     LayoutReader reader;
-    const auto label = make<ZRichLabelTTF2>();
-    make<ZRichLabelTTF2Loader>()->applyProperties(*label, root->children[0], {reader, nullptr, {}});
-    // 12.6 is cut to 12 and gains a point for each pass; the window's own pass after the layout makes it 15.
-    EXPECT_EQ(label->getFontSize(), 14);
+    const LayoutNode* const orders[] = {&root->children[0], &reversed};
+    for (const LayoutNode* description : orders) {
+        const auto label = make<ZRichLabelTTF2>();
+        make<ZRichLabelTTF2Loader>()->applyProperties(*label, *description, {reader, nullptr, {}});
+        const auto button = make<ZRichButton>();
+        make<ZRichButtonLoader>()->applyProperties(*button, *description, {reader, nullptr, {}});
+        // 12.6 is cut to 12 and gains a point for each pass, and one more from the window's own pass.
+        for (Node* node : {static_cast<Node*>(label.get()), static_cast<Node*>(button.get())}) {
+            ZFontManager::replaceFont(node);
+        }
+        EXPECT_EQ(label->getFontSize(), 15);
+        EXPECT_EQ(button->getRichLabel()->getFontSize(), 15);
+    }
 }
 
 TEST(ZEditField, RaisesTheSceneWhileItHasTheKeyboard) {
