@@ -15,9 +15,11 @@
 #include "game/modes/hell/ZHellRank.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 
+#include <cstdint>
 #include <fmt/format.h>
 
 namespace game {
@@ -171,7 +173,7 @@ void ZHellWindow::resetUI() {
 
 void ZHellWindow::showLayerButton(int index) {
     Button* button = m_pBtnSpeed[index];
-    const int layer = m_info.curNum - 1 + index;
+    const int layer = toInt(std::int64_t{m_info.curNum} - 1 + index);
     button->setTitleForState(fmt::format("{}", layer), ControlState::Disabled);
     button->setTitleColorForState(kLayerTitle, ControlState::Disabled);
     button->setVisible(layer >= 1);
