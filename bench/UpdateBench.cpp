@@ -1,16 +1,21 @@
 #include "Classes/update/DownloadList.h"
 #include "Classes/update/HexDigest.h"
+#include "Classes/update/Installer.h"
 #include "Classes/update/UpdateHelpers.h"
 #include "Classes/update/UpdateManagerImp.h"
 #include "bench/Bench.h"
+#include "platform/core/BackgroundWork.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/TempRoots.h"
 #include "tests/support/UpdateServer.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -74,6 +79,51 @@ double peakGrowthOfCheck(test::UpdateServer& server, const std::string& path, st
     return takePeakMegabytes() - before;
 }
 
+/// A local list at the default bounds: 100,000 entries, some 15 MB.
+void saveListAtTheBounds() {
+    zolta::FileList list;
+    for (int i = 0; i < 100'000; ++i) {
+        const std::string name = fmt::format("ui/cards/card_{:06}_large.png", i);
+        list.setFileInfo(name, {.name = name,
+                                .localPath = zolta::hexPath(name),
+                                .url = fmt::format("pack{}", i % 50),
+                                .md51 = zolta::md5Hex(name),
+                                .md52 = zolta::md5Hex(name + "content"),
+                                .ver = "3",
+                                .size = 4096,
+                                .critic = 1});
+    }
+    require(list.save(zolta::Helper_getPathForName("local_filelist.hum")), "the list cannot be saved");
+}
+
+/// How long the thread that starts the manager and cleans it is held, and how long the list takes to be read.
+void reportListLoading() {
+    saveListAtTheBounds();
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration duration) { return std::chrono::duration<double>(duration).count(); };
+    double longestHold = 0;
+    double shortestRead = 1e9;
+    std::optional<zolta::UpdateManagerImp> manager;
+    // Cleaning while the files are being looked at, as well as after.
+    const auto loadWith = [&](const std::function<void()>& start) {
+        const auto begin = Clock::now();
+        start();
+        longestHold = std::max(longestHold, seconds(Clock::now() - begin));
+        require(test::eventually([&] { return manager->isListRead(); }), "the list is never read");
+        shortestRead = std::min(shortestRead, seconds(Clock::now() - begin));
+    };
+    loadWith([&] { manager.emplace(); });
+    loadWith([&] { manager->clean(); });
+    require(test::eventually([] { return !engine::BackgroundWork::isPending(); }), "the files are never looked at");
+    loadWith([&] { manager->clean(); });
+    manager.reset();
+    removeDownloads();
+    bench::note("update: ms to read a local list at the bounds, on a thread", shortestRead * 1000);
+    bench::note("update: ms that the starting or cleaning thread is held meanwhile", longestHold * 1000);
+    // Cleaning during the look waits for the loader to free its copy of the list, some 5% of the reading.
+    bench::report("update: that hold / the reading of the list", longestHold / shortestRead, 0.1);
+}
+
 } // namespace
 
 void bench::run() {
@@ -97,4 +147,5 @@ void bench::run() {
            timeRatio(cleanly([&] { wholeCheck(server.checkUrl()); }),
                      cleanly([&] { zolta::fileMd5Hex(bareFetch(url)); }), kRounds),
            2);
+    reportListLoading();
 }

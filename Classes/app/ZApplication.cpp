@@ -8,12 +8,14 @@
 #include "Classes/net/ZNetManager.h"
 #include "Classes/resources/ZFileUtils.h"
 #include "Classes/resources/ZSourceCache.h"
+#include "Classes/update/UpdateManager.h"
 #include "Classes/widgets/FrameworkLoaders.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/files/UserDefaults.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
 
 namespace zolta {
 namespace {
@@ -25,6 +27,10 @@ ZApplication* launchedApplication = nullptr;
 } // namespace
 
 void ZKeypadDelegate::keyPressed(engine::Key key) {
+    // Until the game has started there is nothing that a key could go back from.
+    if (!ZApplication::getInstance()->isGameStarted()) {
+        return;
+    }
     ZGameDelegate* game = ZApplication::getInstance()->getGameManager();
     if (key == engine::Key::Back) {
         game->onBackPressed();
@@ -44,7 +50,10 @@ ZApplication* ZApplication::getInstance() {
 }
 
 bool ZApplication::run(const DelegateFactory& requestGameDelegate) {
+    m_isGameStarted = false;
     ZFileUtils::initUserFileUtils();
+    // A resource name resolves only once the list of downloads has been read, which begins here, on a thread.
+    UpdateManager::sharedInstance();
     engine::FileUtils::getInstance().setPopupNotify(false);
     engine::Director& director = engine::director();
     director.setViewport(&engine::viewport());
@@ -55,7 +64,6 @@ bool ZApplication::run(const DelegateFactory& requestGameDelegate) {
         return false;
     }
     m_gameManager->initDirector();
-    updateLocaleStrings();
     director.setShowingStatistics(true);
     director.setFrameInterval(kFrameInterval);
 
@@ -69,10 +77,20 @@ bool ZApplication::run(const DelegateFactory& requestGameDelegate) {
         m_gameScene = engine::make<ZGameScene>();
     }
     director.pushScene(m_gameScene);
-
-    preLoadLoaders();
-    m_gameManager->initGame();
+    engine::scheduler().post([this] { initGameWhenReady(); });
     return true;
+}
+
+/// Asks again at each frame, so that frames go on while a large list of downloads is read.
+void ZApplication::initGameWhenReady() {
+    if (!UpdateManager::sharedInstance()->isListRead()) {
+        engine::scheduler().post([this] { initGameWhenReady(); });
+        return;
+    }
+    updateLocaleStrings();
+    preLoadLoaders();
+    m_isGameStarted = true;
+    m_gameManager->initGame();
 }
 
 void ZApplication::preLoadLoaders() {

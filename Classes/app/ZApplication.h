@@ -23,8 +23,8 @@ public:
     /// Gives the game's one delegate, which lives as long as the process.
     using DelegateFactory = std::function<ZGameDelegate*()>;
 
-    /// Makes the one instance and runs the launch, once the viewport has its frame size. False, and nothing is
-    /// started, when the game has no delegate.
+    /// Makes the one instance and runs the launch, once the viewport has its frame size; the game itself starts at a
+    /// later frame. False, and nothing is started, when the game has no delegate.
     static bool launch(const DelegateFactory& requestGameDelegate);
     /// Null before the launch.
     static ZApplication* getInstance();
@@ -35,6 +35,8 @@ public:
 
     ZGameDelegate* getGameManager() const { return m_gameManager; }
     ZGameScene* getGameScene() const { return m_gameScene; }
+    /// Whether the game itself has started, which is a few frames after the launch when the list of downloads is large.
+    bool isGameStarted() const { return m_isGameStarted; }
 
     /// A longer stay in the background, in seconds, needs a new log-in.
     int getReloginInterval() const { return m_reloginInterval; }
@@ -44,10 +46,13 @@ public:
 
 private:
     bool run(const DelegateFactory& requestGameDelegate);
+    /// What needs resources: it runs at the first frame after the list of downloads has been read.
+    void initGameWhenReady();
     void preLoadLoaders();
 
     ZGameDelegate* m_gameManager = nullptr;
     engine::Ref<ZGameScene> m_gameScene;
+    bool m_isGameStarted = false;
     ZKeypadDelegate m_keypadDelegate;
     int m_reloginInterval = 180;
     bool m_isRetinaScreen = false;

@@ -129,8 +129,10 @@ std::string FileList::pathForName(std::string_view name) const {
     return ::access(path.c_str(), R_OK) == 0 ? path : std::string();
 }
 
-int FileList::validation() {
-    const auto isInvalid = [this](const auto& file) { return !isIntact(file.second, pathForName(file.first)); };
+int FileList::validation(const std::stop_token& stop) {
+    const auto isInvalid = [&](const auto& file) {
+        return !stop.stop_requested() && !isIntact(file.second, pathForName(file.first));
+    };
     return static_cast<int>(std::erase_if(m_files, isInvalid));
 }
 

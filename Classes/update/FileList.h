@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -18,13 +19,13 @@ class XmlParseError : public std::exception {};
 /// The remote list has a format version that this build does not know.
 class UMVerError : public std::exception {};
 
-/// A plain value without a lock. docs/resource-update.md describes its two file formats.
-/// How large a file of either form of a list, and how many entries in it, are taken before the list is refused.
+/// How large a list, and how many entries in it, are taken before the list is refused.
 struct ListLimits {
     std::int64_t bytes = std::numeric_limits<std::int64_t>::max();
     std::size_t entries = std::numeric_limits<std::size_t>::max();
 };
 
+/// A plain value without a lock. docs/resource-update.md describes its two file formats.
 class FileList {
 public:
     struct FileInfo {
@@ -92,8 +93,8 @@ public:
     /// The full path of the readable copy of a file, or "".
     std::string pathForName(std::string_view name) const;
 
-    /// Drops the entries whose copy is gone or damaged, and returns their number.
-    int validation();
+    /// Drops the entries whose copy is gone or damaged, and returns their number. A stop leaves the rest unlooked at.
+    int validation(const std::stop_token& stop = {});
     void adjustAllInfo();
     /// Called on the remote list: the files that `local` lacks or holds in another version, with all addresses.
     FileList diff(const FileList& local) const;
@@ -106,8 +107,8 @@ public:
     bool save(const std::string& path) const;
     /// On false the list is unchanged.
     bool load(const std::string& path, const ListLimits& limits = {});
-    /// Throws `XmlParseError` or `UMVerError`.
-    void parseXml(const std::string& path, const ListLimits& limits = {});
+    /// Throws `XmlParseError` or `UMVerError`. The size of the file is bounded where it is downloaded.
+    void parseXml(const std::string& path, std::size_t maxEntries = std::numeric_limits<std::size_t>::max());
 
 private:
     std::string m_path;

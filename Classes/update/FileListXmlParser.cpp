@@ -7,7 +7,6 @@
 #include "platform/files/SaxParser.h"
 #include "platform/files/TextValues.h"
 
-#include <filesystem>
 #include <vector>
 
 namespace zolta {
@@ -124,18 +123,12 @@ private:
 
 } // namespace
 
-void FileList::parseXml(const std::string& path, const ListLimits& limits) {
-    std::error_code error;
-    if (const auto bytes = std::filesystem::file_size(path, error); !error && bytes > std::uint64_t(limits.bytes)) {
-        engine::logError("The update's file list holds {} bytes, more than the {} that a list may", bytes,
-                         limits.bytes);
-        throw XmlParseError();
-    }
+void FileList::parseXml(const std::string& path, std::size_t maxEntries) {
     const auto xml = engine::readFileText(path);
     if (!xml) {
         throw XmlParseError();
     }
-    FileListXmlParser handler(*this, limits.entries);
+    FileListXmlParser handler(*this, maxEntries);
     if (engine::SaxParser parser(handler); !parser.parse(*xml)) {
         engine::logError("The update's file list, line {}: {}", parser.getLine(), parser.getError());
         throw XmlParseError();

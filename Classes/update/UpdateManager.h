@@ -25,7 +25,7 @@ enum class UM_ERROR {
 /// A check runs on a worker thread; every operation may be called from any thread.
 class UpdateManager {
 public:
-    /// The first call loads the list of downloaded files from the writable path.
+    /// The first call starts reading the list of downloaded files from the writable path.
     static UpdateManager* sharedInstance();
 
     /// Starts a check, which downloads whatever differs. On true the state is already `Checking`. False while another
@@ -36,6 +36,9 @@ public:
     virtual UM_STATE state() const = 0;
     virtual UM_ERROR error() const = 0;
 
+    /// Whether the list of downloaded files has been read. Until then, which is a while for a large list, the paths and
+    /// versions below wait for it.
+    virtual bool isListRead() const = 0;
     /// The full path of the readable downloaded copy of a resource, or "".
     virtual std::string pathForName(std::string_view name) const = 0;
     /// The folder of the downloads, ending in "/".
@@ -43,7 +46,7 @@ public:
     /// Where a new build of the application can be had, once a check has found another big version.
     virtual std::string upgradeUrl() const = 0;
 
-    /// Ends a running check, goes back to `Idle` and loads the list of downloaded files afresh.
+    /// Ends a running check, goes back to `Idle` and starts reading the list of downloaded files afresh.
     virtual void clean() = 0;
 
     /// The resource version of the downloaded files.

@@ -39,8 +39,7 @@ std::string localListPath() {
 }
 
 /// Downloads are of no use once the application itself ships resources that are as new.
-void checkBundleVersion(FileList& local) {
-    const std::string bundle = Helper_getBundleVersion();
+void checkBundleVersion(FileList& local, const std::string& bundle) {
     if (bundle.empty() || TriVersion(local.getCVersion()).isNewerThan(TriVersion(bundle))) {
         engine::log("BundleVersion is {}, Release version is {}", bundle, local.getCVersion());
     } else {
@@ -61,12 +60,18 @@ std::optional<FileList> fetchRemoteList(const std::string& url, DownloadOptions 
         return std::nullopt;
     }
     FileList remote;
-    remote.parseXml(file.getPath(), limits);
+    remote.parseXml(file.getPath(), limits.entries);
     remote.setUrl(url);
     return remote;
 }
 
 } // namespace
+
+FileList readLocalList() {
+    FileList local;
+    local.load(localListPath(), listLimits());
+    return local;
+}
 
 UpdateManager* UpdateManager::sharedInstance() {
     // Not immortal: its threads must not run on while the process exits.
@@ -74,14 +79,14 @@ UpdateManager* UpdateManager::sharedInstance() {
     return &instance;
 }
 
-UpdateManagerImp::UpdateManagerImp(engine::HttpTimeouts timeouts) : m_timeouts(timeouts) {
+UpdateManagerImp::UpdateManagerImp(engine::HttpTimeouts timeouts, ListReader readList)
+    : m_timeouts(timeouts), m_readList(std::move(readList)) {
     loadLocal();
 }
 
 UpdateManagerImp::~UpdateManagerImp() {
     const std::scoped_lock lock(m_workerMutex);
-    m_worker = {};
-    m_validator = {};
+    stopThreads();
 }
 
 bool UpdateManagerImp::checkVersion(std::string_view baseUrl, int deviceType, int gc, int platform, int market) {
@@ -98,22 +103,29 @@ bool UpdateManagerImp::checkVersion(std::string_view baseUrl, int deviceType, in
     m_worker = std::jthread(
         [this, url = *url, settled = m_settled, work = engine::BackgroundWork()](const std::stop_token& stop) {
             settled.wait();
-            runCheck(url, stop);
+            if (!stop.stop_requested()) {
+                runCheck(url, stop);
+            }
         });
     return true;
 }
 
 void UpdateManagerImp::clean() {
     const std::scoped_lock lock(m_workerMutex);
-    if (m_worker.joinable()) {
-        if (!isRunning()) {
-            engine::log("upgradeThread was already finished");
-        }
-        m_worker.request_stop();
-        m_worker.join();
+    if (m_worker.joinable() && !isRunning()) {
+        engine::log("upgradeThread was already finished");
     }
+    stopThreads();
     setState(UM_STATE::Idle);
     loadLocal();
+}
+
+/// Both hear of the stop before either is joined, since a check may be waiting for the loader.
+void UpdateManagerImp::stopThreads() {
+    m_worker.request_stop();
+    m_loader.request_stop();
+    m_worker = {};
+    m_loader = {};
 }
 
 int UpdateManagerImp::progress() const {
@@ -158,38 +170,58 @@ bool UpdateManagerImp::hasBigChange(std::string_view version) const {
     return TriVersion(version).compareMiddle(TriVersion(currentVersion())) != Order::Equal;
 }
 
-/// The list serves at once; the look at each of its files, which takes long for a large one, is left to a thread.
+bool UpdateManagerImp::isListRead() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_localList != nullptr;
+}
+
+/// Reading a large list takes a while and looking at each of its files longer, so both run on a thread. The list
+/// serves as soon as it has been read; every check waits for the look too.
 void UpdateManagerImp::loadLocal() {
-    if (m_validator.joinable()) {
-        m_validator.join();
+    std::shared_ptr<const FileList> previous;
+    {
+        const std::scoped_lock lock(m_mutex);
+        previous.swap(m_localList);
     }
-    FileList local;
-    local.load(localListPath(), listLimits());
-    local.setRootPath(Helper_getPathForName(""));
-    checkBundleVersion(local);
-    setLocalList(local);
     std::promise<void> settled;
     m_settled = settled.get_future().share();
     // Joined, not only awaited, so that no thread of it is left when the manager goes.
-    m_validator = std::jthread(
-        [this, local = std::move(local), settled = std::move(settled), work = engine::BackgroundWork()]() mutable {
-            // No check of this run has started yet, so what a check left unfinished is of a run that ended.
-            removeLeftovers(local.getRootPath());
-            local.validation();
+    m_loader = std::jthread([this, previous = std::move(previous), bundle = Helper_getBundleVersion(),
+                             settled = std::move(settled),
+                             work = engine::BackgroundWork()](const std::stop_token& stop) mutable {
+        previous.reset(); // Freeing a large list takes a while too.
+        FileList local;
+        try {
+            local = m_readList();
+        } catch (const std::exception& error) {
+            engine::logError("The list of downloaded files cannot be read: {}", error.what());
+        }
+        local.setRootPath(Helper_getPathForName(""));
+        checkBundleVersion(local, bundle);
+        setLocalList(local);
+        // No check of this run has started yet, so what a check left unfinished is of a run that ended.
+        removeLeftovers(local.getRootPath());
+        local.validation(stop);
+        if (!stop.stop_requested()) {
             setLocalList(std::move(local));
-            settled.set_value();
-        });
+        }
+        settled.set_value();
+    });
 }
 
 std::shared_ptr<const FileList> UpdateManagerImp::getLocalList() const {
-    const std::scoped_lock lock(m_mutex);
+    std::unique_lock lock(m_mutex);
+    m_listRead.wait(lock, [this] { return m_localList != nullptr; });
     return m_localList;
 }
 
 void UpdateManagerImp::setLocalList(FileList list) {
     auto shared = std::make_shared<const FileList>(std::move(list));
-    const std::scoped_lock lock(m_mutex);
-    m_localList.swap(shared);
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_localList.swap(shared);
+    }
+    m_listRead.notify_all();
 }
 
 void UpdateManagerImp::setProgress(int progress) {

@@ -5,6 +5,8 @@
 #include "Classes/update/UpdateManager.h"
 #include "platform/http/HttpGet.h"
 
+#include <condition_variable>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -12,9 +14,16 @@
 
 namespace zolta {
 
+/// Reads, decrypts and parses the local list. One that cannot be read, or that is beyond the bounds, gives an empty
+/// list, whose files are then fetched anew.
+FileList readLocalList();
+
 class UpdateManagerImp final : public UpdateManager {
 public:
-    explicit UpdateManagerImp(engine::HttpTimeouts timeouts = {});
+    /// Gives the local list; called on a thread of the manager's.
+    using ListReader = std::function<FileList()>;
+
+    explicit UpdateManagerImp(engine::HttpTimeouts timeouts = {}, ListReader readList = readLocalList);
     ~UpdateManagerImp();
     UpdateManagerImp(const UpdateManagerImp&) = delete;
     UpdateManagerImp& operator=(const UpdateManagerImp&) = delete;
@@ -30,9 +39,13 @@ public:
     std::string currentVersion() const override;
     std::string getInuseVersion() const override;
     bool hasBigChange(std::string_view version) const override;
+    bool isListRead() const override;
 
 private:
+    /// Called with no loader running.
     void loadLocal();
+    void stopThreads();
+    /// Waits while the list is being read.
     std::shared_ptr<const FileList> getLocalList() const;
     void setLocalList(FileList list);
     void setProgress(int progress);
@@ -45,9 +58,12 @@ private:
     void record(const FileList& downloaded);
 
     const engine::HttpTimeouts m_timeouts;
+    const ListReader m_readList;
 
     mutable std::mutex m_mutex; ///< Guards the five values below, and is never held for long.
-    /// Replaced as a whole and never changed, so a path lookup does not wait while the worker digests files.
+    mutable std::condition_variable m_listRead;
+    /// Null while the list is being read. Then replaced as a whole and never changed, so a path lookup does not wait
+    /// while the worker digests files.
     std::shared_ptr<const FileList> m_localList;
     std::string m_upgradeUrl;
     int m_progress = 0;
@@ -55,9 +71,9 @@ private:
     UM_ERROR m_error = UM_ERROR::None;
 
     std::mutex m_workerMutex; ///< Held while the worker is started or stopped.
-    /// Ready once the local list has been checked against the disk; each check waits for it first.
+    /// Ready once the local list has been read and checked against the disk; each check waits for it first.
     std::shared_future<void> m_settled;
-    std::jthread m_validator;
+    std::jthread m_loader;
     std::jthread m_worker;
 };
 

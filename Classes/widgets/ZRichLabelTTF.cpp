@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
 
+#include <cmath>
+
 namespace zolta {
 
 using namespace engine;
@@ -112,10 +114,12 @@ void ZRichLabelTTF::fixPostion() {
         return;
     }
     Label::setPosition(m_requestedPosition);
-    if (getScaleX() < kLeastAlignedScale || getScaleY() < kLeastAlignedScale) {
+    // Its parents count too: a pixel's worth of rounding under a tiny scale would send it far off when they grow.
+    const Affine toWorld = nodeToWorldTransform();
+    if (std::hypot(toWorld.a, toWorld.b) < kLeastAlignedScale ||
+        std::hypot(toWorld.c, toWorld.d) < kLeastAlignedScale) {
         return;
     }
-    const Affine toWorld = nodeToWorldTransform();
     const std::optional<Affine> toNode = toWorld.inverse();
     if (!toNode) {
         return;

@@ -24,6 +24,17 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
                        const JsonSource& source) const {
     // Returns false for a "$last" that has nothing to stand for, whose key is then left out.
     const auto form = [&](Json::Value& value, const std::string* key) {
+        if (value.isArray() && key) {
+            spliceLast(value, placeOf(holder, *key));
+        }
+        // {"$last": ...} is the value last sent there, or else what it holds.
+        if (value.isObject() && value.size() == 1 && value.isMember(std::string(kLast)) && key) {
+            const auto last = m_lastSent.find(placeOf(holder, *key));
+            value = last != m_lastSent.end() ? last->second : Json::Value(value[std::string(kLast)]);
+            if (last != m_lastSent.end()) {
+                return true;
+            }
+        }
         if (!value.isString()) {
             fillIn(value, key ? *key : holder, request, source);
             return true;
@@ -33,7 +44,7 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
             value = request.isObject() ? request[text.substr(kParameter.size())] : Json::Value();
         } else if (text.starts_with(kLast)) {
             if (!key) {
-                source.fail(value, R"("$last" stands for a value of an object, not an element of a list)");
+                source.fail(value, R"(in a list, "$last" stands alone for the elements of the list last sent there)");
             }
             // "$last@HeroInfo/Avatar" names the place; without it the value's own is meant.
             std::string_view rest = std::string_view(text).substr(kLast.size());
@@ -42,6 +53,16 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
                 const std::size_t end = std::min(rest.find_first_of("+-"), rest.size());
                 place = rest.substr(1, end - 1);
                 rest.remove_prefix(end);
+            }
+            // "$last,37,4003,0,0,0" is the text last sent there with more after it.
+            if (rest.starts_with(',') && place.find('/') != std::string::npos) {
+                const auto last = m_lastSent.find(place);
+                if (last == m_lastSent.end() || !last->second.isString()) {
+                    return false;
+                }
+                const std::string former = last->second.asString();
+                value = former.empty() ? std::string(rest.substr(1)) : former + std::string(rest);
+                return true;
             }
             const auto offset = parseOffset(rest);
             if (!offset || place.find('/') == std::string::npos) {
@@ -67,6 +88,20 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
             form(element, nullptr);
         }
     }
+}
+
+void ReplyBook::spliceLast(Json::Value& list, const std::string& place) const {
+    Json::Value spliced(Json::arrayValue);
+    for (Json::Value& element : list) {
+        if (element != Json::Value(std::string(kLast))) {
+            spliced.append(std::move(element));
+        } else if (const auto last = m_lastSent.find(place); last != m_lastSent.end() && last->second.isArray()) {
+            for (const Json::Value& former : last->second) {
+                spliced.append(former);
+            }
+        }
+    }
+    list = std::move(spliced);
 }
 
 void ReplyBook::remember(const Json::Value& tree, const std::string& holder) {

@@ -39,6 +39,8 @@ private:
                 const JsonSource& source) const;
     /// Fills in a reply that goes out and remembers what it holds, for "$last".
     std::string send(const Json::Value& reply, const JsonSource& source, const Json::Value& request);
+    /// Puts the elements of the list last sent at `place` where the list holds a lone "$last".
+    void spliceLast(Json::Value& list, const std::string& place) const;
     void remember(const Json::Value& tree, const std::string& holder);
     void check(const JsonSource& source);
     const JsonSource* keep(JsonSource reply);

@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kInclude = "$include";
 constexpr const char* kAsText = "$text";
+/// Kept for the reply book, which fills it in as it sends (docs/replies.md).
+constexpr const char* kLastOr = "$last";
 constexpr std::string_view kNow = "$now";
 
 } // namespace
@@ -147,12 +149,18 @@ Json::Value ReplySets::expandObject(const Json::Value& object, const Trail& trai
     if (object.size() == 1 && object.isMember(kAsText)) {
         return toOneLine(expand(object[kAsText], trail));
     }
+    if (object.size() == 1 && object.isMember(kLastOr)) {
+        Json::Value kept(Json::objectValue);
+        kept[kLastOr] = expand(object[kLastOr], trail);
+        return kept;
+    }
     Json::Value own(Json::objectValue);
     for (const std::string& key : object.getMemberNames()) {
         if (!key.starts_with('$')) {
             own[key] = expand(object[key], trail);
         } else if (key != kInclude) {
-            trail.back()->fail(object[key], fmt::format(R"("{}" is neither "$include" nor a lone "$text")", key));
+            trail.back()->fail(object[key],
+                               fmt::format(R"("{}" is neither "$include" nor a lone "$text" or "$last")", key));
         }
     }
     if (!object.isMember(kInclude)) {

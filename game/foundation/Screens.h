@@ -73,7 +73,7 @@ private:
 enum class Opening { Present, Replace };
 
 /// A window that one folder opens and another has. The folder that has it declares it in a header of its own, which
-/// any folder may include (game/modes/ModeScreens.h and the like), and registers its opener beside the window
+/// every feature may include (game/modes/ModeScreens.h and the like), and registers its opener beside the window
 /// (game/foundation/Openers.h), so that a new screen touches that folder only:
 ///
 ///     inline Screen Temple{"The temple"};

@@ -19,10 +19,11 @@ constexpr std::pair<int, std::string_view> kNotificationLines[] = {
     {102, "notification: server maintain: start after "},
 };
 
-/// The Java side has its own life cycle and may call before the first surface has launched the game.
+/// The Java side has its own life cycle and may call before the first surface has launched the game, or while the
+/// launch waits for the list of downloads, when the game has no layers yet and a layout would wait for that list.
 bool isLaunched(std::string_view native) {
     const ZApplication* application = ZApplication::getInstance();
-    if (application && application->getGameScene()) {
+    if (application && application->isGameStarted()) {
         return true;
     }
     engine::logError("{} came before the launch and is ignored", native);

@@ -66,17 +66,40 @@ TEST_F(Replies, AFormerValueIsTheOneLastSentUnderThatKeyOfThatObject) {
     write("base/1", R"({"Info": {"Purse": {"Coin": 500, "Gold": 8, "Bead": [{"Type": 6, "Num": 2}]}}})");
     write("base/2", R"({"Purse": {"$include": "shared/purse", "Coin": "$last-120"}, "Coin": 40})");
     write("base/3", R"({"Purse": {"$include": "shared/purse", "Coin": "$last+1m", "Gold": "$last+2"},
-                        "Hero": {"Gold": "$last@Purse/Gold-1"}})");
-    // Before anything is sent there, such keys are left out.
-    EXPECT_EQ(answer("3"), R"({"Hero":{},"Purse":{}})");
+                        "Hero": {"Gold": "$last@Purse/Gold-1"}, "Bead": [{"Type": 7}, "$last"]})");
+    // Before anything is sent there, such keys are left out, and a list gets nothing from before.
+    EXPECT_EQ(answer("3"), R"({"Bead":[{"Type":7}],"Hero":{},"Purse":{}})");
     EXPECT_EQ(answer("1"), R"({"Info":{"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":500,"Gold":8}}})");
     EXPECT_EQ(answer("2"), R"({"Coin":40,"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":380,"Gold":8}})");
-    EXPECT_EQ(answer("3"), R"({"Hero":{"Gold":7},"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":440,"Gold":10}})");
+    // A list grows by what it holds besides "$last": the second time round by another {"Type": 7}.
+    EXPECT_EQ(
+        answer("3"),
+        R"({"Bead":[{"Type":7},{"Type":7}],"Hero":{"Gold":7},"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":440,"Gold":10}})");
 
     // A script's reply counts as sent as well, and a former value that is no number takes no offset.
     book.addOnce("2", {R"({"Purse": {"Coin": 7, "Gold": "many"}})", {"script"}});
     EXPECT_EQ(answer("2"), R"({"Purse":{"Coin":7,"Gold":"many"}})");
-    EXPECT_EQ(answer("3"), R"({"Hero":{},"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":67}})");
+    EXPECT_EQ(
+        answer("3"),
+        R"({"Bead":[{"Type":7},{"Type":7},{"Type":7}],"Hero":{},"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":67}})");
+}
+
+TEST_F(Replies, AFormerTextMayGrow) {
+    write("base/bag", R"({"Info": {"Cards": "$last,3,30"}})");
+    EXPECT_EQ(answer("bag"), R"({"Info":{}})");
+    book.addOnce("bag", {R"({"Info": {"Cards": ""}})", {"script"}});
+    EXPECT_EQ(answer("bag"), R"({"Info":{"Cards":""}})");
+    EXPECT_EQ(answer("bag"), R"({"Info":{"Cards":"3,30"}})");
+    EXPECT_EQ(answer("bag"), R"({"Info":{"Cards":"3,30,3,30"}})");
+}
+
+TEST_F(Replies, AFormerValueMayHaveADefault) {
+    write("base/list", R"({"RList": {"$last": {"Count": "$request.N", "List": [1, 2]}}})");
+    write("base/take", R"({"RList": {"Count": 0, "List": []}})");
+    EXPECT_EQ(answer("list", R"({"N": 2})"), R"({"RList":{"Count":2,"List":[1,2]}})");
+    EXPECT_EQ(answer("list", R"({"N": 3})"), R"({"RList":{"Count":2,"List":[1,2]}})");
+    EXPECT_EQ(answer("take"), R"({"RList":{"Count":0,"List":[]}})");
+    EXPECT_EQ(answer("list"), R"({"RList":{"Count":0,"List":[]}})");
 }
 
 TEST_F(Replies, AMistakeNamesItsFileAndLine) {
@@ -93,7 +116,8 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"[{\n\"reply\": 5}]", "7.json:2: a reply is an object"},
         {"{\"A\":\n\"$last*2\"}", "8.json:2: a former value reads"},
         {"{\"A\":\n\"$last@Coin\"}", "9.json:2: a former value reads"},
-        {"{\"A\": [1,\n\"$last\"]}", "10.json:2: \"$last\" stands for a value of an object"},
+        {"{\"A\": [[1,\n\"$last\"]]}", "10.json:2: in a list, \"$last\" stands alone"},
+        {"{\"A\": [1,\n\"$last+1\"]}", "11.json:2: in a list, \"$last\" stands alone"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
     };
     for (int action = 0; const auto& [text, message] : cases) {

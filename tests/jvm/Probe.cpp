@@ -22,6 +22,10 @@ using namespace zolta;
 class Game : public test::NotingGame {
 public:
     void startGame() override { postRequest(301, Params{{"Name", "น้อง😀"}}, this, true, 0, NetMode::Socket); }
+    void initGame() override {
+        NotingGame::initGame();
+        note("started");
+    }
 };
 
 struct State {

@@ -4,9 +4,11 @@
 #include "Classes/app/ScreenData.h"
 #include "Classes/app/ZApplication.h"
 #include "Classes/layers/ZGameScene.h"
+#include "platform/core/BackgroundWork.h"
 #include "platform/core/Singleton.h"
 #include "platform/java/JavaSide.h"
 #include "platform/scene/Director.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NotingGame.h"
 #include "tests/support/TempRoots.h"
@@ -60,6 +62,8 @@ protected:
     /// Returns what the game noted on the way.
     NotingGame::Notes launch() {
         EXPECT_TRUE(zolta::ZApplication::launch([this] { return &game; }));
+        // The game starts at the first frame after the list of downloads has been read.
+        EXPECT_TRUE(eventually([] { return !engine::BackgroundWork::isPending(); }));
         wait(kFrame);
         javaCalls.clear();
         return game.takeNotes();

@@ -68,7 +68,8 @@ ZComposeWindow::ZComposeWindow() {
     load("ComposeWnd.ccbi", {"ui2/cardawake960.plist"});
     onSuccess(BattleAction::ComposeBead, [this] {
         resetUI();
-        ZMessageTip::show(text("ZCPS_SUCCESS"));
+        // In the window rather than over every window: a box that the next tap opens covers it.
+        ZMessageTip::show(text("ZCPS_SUCCESS"), this)->setPosition(getContentSize().center());
     });
 }
 

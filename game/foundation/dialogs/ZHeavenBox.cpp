@@ -8,6 +8,7 @@
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/TouchPriority.h"
 #include "platform/actions/Actions.h"
+#include "platform/text/Label.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,11 @@ constexpr int kDropTag = 101;
 constexpr std::size_t kMostGiftItems = 2;
 /// The cards of the keepers count down from this one.
 constexpr int kCoinKeeper = 3045;
+/// The middle of the short frame's paper, and the tap note's place just below that frame.
+constexpr float kShortMessageY = 155;
+constexpr float kShortTapNoteY = 87;
+/// How far a reward with no message above it rises, to stand in the middle of the paper.
+constexpr float kLoneRewardRise = 24;
 
 /// The row is centred where a single cell stands, whatever the number of cells.
 Point placeInRow(std::size_t index, std::size_t count) {
@@ -36,9 +42,15 @@ ZHeavenBox::ZHeavenBox() : ZMessageBox("") {
     bind("m_pLabelMessage", m_pLabelMessage);
     bind("m_pBgAnima", m_pBgAnima);
     bind("m_pRewardNode", m_pRewardNode);
+    bind("m_pTallFrame", m_pTallFrame);
+    bind("m_pShortFrame", m_pShortFrame);
+    bind("m_pShortTitle", m_pShortTitle);
+    bind("m_pTapNote", m_pTapNote);
     load("HeavenBox.ccbi");
-    if (auto* title = dynamic_cast<ZRichLabelTTF*>(getTitleLabel())) {
-        title->setStroke({55, 41, 33}, 1, 255);
+    for (Label* label : {getTitleLabel(), m_pShortTitle}) {
+        if (auto* title = dynamic_cast<ZRichLabelTTF*>(label)) {
+            title->setStroke({55, 41, 33}, 1, 255);
+        }
     }
     m_pRewardNode->setVisible(false);
     setTouchPriority(priority::kBox);
@@ -122,8 +134,22 @@ void ZHeavenBox::raiseMessage() {
     m_pLabelMessage->setPositionY(m_pLabelMessage->getPosition().y + 20);
 }
 
+void ZHeavenBox::fitFrame(std::string_view title, std::string_view message) {
+    const bool isShort = m_pRewardNode->getChildren().empty();
+    m_pTallFrame->setVisible(!isShort);
+    m_pShortFrame->setVisible(isShort);
+    m_pShortTitle->setString(title);
+    if (isShort) {
+        m_pLabelMessage->setPositionY(kShortMessageY);
+        m_pTapNote->setPositionY(kShortTapNoteY);
+    } else if (message.empty()) {
+        m_pRewardNode->setPositionY(m_pRewardNode->getPosition().y + kLoneRewardRise);
+    }
+}
+
 ZHeavenBox* ZHeavenBox::enqueue(std::string_view title, std::string_view message, bool waitsForFree) {
     setTitle(title);
+    fitFrame(title, message);
     m_pLabelMessage->setString(message);
     m_waitsForFree = waitsForFree;
     present();

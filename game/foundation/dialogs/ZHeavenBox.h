@@ -35,8 +35,15 @@ private:
     void raiseMessage();
     ZHeavenBox* enqueue(std::string_view title, std::string_view message, bool waitsForFree);
 
+    /// Stands the message alone in the short frame when nothing lies below it, and a reward alone in the middle.
+    void fitFrame(std::string_view title, std::string_view message);
+
     Node* m_pBgAnima = nullptr;
     Node* m_pRewardNode = nullptr;
+    Node* m_pTallFrame = nullptr;
+    Node* m_pShortFrame = nullptr;
+    Label* m_pShortTitle = nullptr;
+    Node* m_pTapNote = nullptr;
 };
 
 } // namespace game

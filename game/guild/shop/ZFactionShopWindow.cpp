@@ -10,6 +10,7 @@
 #include "game/foundation/net/ZCommonErrorProcess.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/guild/GuildActions.h"
@@ -179,7 +180,7 @@ void ZFactionShopWindow::init() {
     m_pPoint->setString({});
     m_pFreshTimer->setString({});
     m_pDisscount->setString({});
-    showNumber(*m_pGold, userGold());
+    showPurse(nullptr, m_pGold, nullptr);
 }
 
 void ZFactionShopWindow::onPresented() {
@@ -220,7 +221,7 @@ void ZFactionShopWindow::readExchange(DataView reply) {
 }
 
 void ZFactionShopWindow::resetUI() {
-    showNumber(*m_pGold, userGold());
+    showPurse(nullptr, m_pGold, nullptr);
     m_pFreshTimer->stopAllActions();
     // A time already past would ask again at once, and again with each answer that repeats it.
     if (m_updateTime > ZGameTime::getServerTime()) {

@@ -21,6 +21,9 @@ ZMonsterRankWnd::ZMonsterRankWnd() : ZMonsterRewardWnd(std::string_view{}) {
     bind("m_pTimer", m_pTimer);
     bindByTag("m_pReward", m_pReward);
     load("MonsterRank.ccbi", {"ui/ladder960.plist"});
+    // The base hears the answer about the rewards; the ranking reads only its own, and leaves the player's record to
+    // the window that asked.
+    stopObserving(BossAction::ListRewards);
     onSuccess(BossAction::Ranking, &ZMonsterRankWnd::notifyMonsterMsg);
 }
 

@@ -85,6 +85,7 @@ void ZColosseumGetCard::onBtnOk() {
     if (!m_record || std::exchange(m_isLeaving, true)) {
         return;
     }
+    // Dismissing takes this window off the stack, which may hold its last count.
     const Ref<ZColosseumGetCard> self = this;
     ZColosseumConfigWindow::showWithPvpInfo(m_record, false);
     ZColosseumConfig::showWithPvpInfo(m_record, false);

@@ -151,6 +151,7 @@ void ZHeavenChallenge::willMoveToWindow(Node* window) {
 
 void ZHeavenChallenge::onBackClick() {
     leave();
+    // Going back takes this window off the stack, which may hold its last count.
     const Ref<Object> self = this;
     ZLayerWithConfigButton::onBackClick();
     ZRestoreCenter::getInstance()->pop();

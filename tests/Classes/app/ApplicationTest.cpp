@@ -2,6 +2,8 @@
 #include "Classes/clock/ZTimerManager.h"
 #include "Classes/layers/ZRootLayer.h"
 #include "Classes/layers/ZUILayer.h"
+#include "Classes/update/UpdateManager.h"
+#include "jni/runframe/Natives.h"
 #include "jni/runframe/Renderer.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Notifications.h"
@@ -27,6 +29,22 @@ TEST_F(Application, LaunchesInOrderAndPassesOnTheKeys) {
     engine::keys().press(engine::Key::Back);
     engine::keys().press(engine::Key::Menu);
     EXPECT_THAT(game.takeNotes(), ElementsAre("back", "menu"));
+}
+
+TEST_F(Application, StartsTheGameAtAFrameAfterTheListOfDownloadsHasBeenRead) {
+    ASSERT_TRUE(ZApplication::launch([this] { return &game; }));
+    EXPECT_THAT(game.takeNotes(), ElementsAre("director")) << "no resource name resolves before the list is read";
+    // Nor do the keys and the Java side reach a game that has not started.
+    engine::keys().press(engine::Key::Back);
+    natives::command(7, "early");
+    natives::startGame();
+    EXPECT_EQ(log.count("commandToNative came before the launch and is ignored"), 1);
+    EXPECT_EQ(log.count("startGameToNative came before the launch and is ignored"), 1);
+    ASSERT_TRUE(test::eventually([] { return UpdateManager::sharedInstance()->isListRead(); }));
+    wait(kFrame);
+    EXPECT_THAT(game.takeNotes(), ElementsAre("loaders", "game"));
+    natives::command(7, "later");
+    EXPECT_THAT(game.takeNotes(), ElementsAre("command 7"));
 }
 
 TEST_F(Application, DoesNotStartWithoutAGame) {

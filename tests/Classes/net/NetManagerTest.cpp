@@ -55,7 +55,11 @@ protected:
         engine::viewport().setFrameSize({480, 320});
         install(this);
         ZApplication::launch([this] { return &game; });
-        frame();
+        // The game starts at a frame after the list of downloads has been read, and only then hears the Java side.
+        for (int frames = 0; !ZApplication::getInstance()->isGameStarted() && frames < 10'000; ++frames) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         answers["CreateJsonWithAction"] = R"({"AUTH_KEY":"s3cret","GAMEPLAY_ID":"g","ACTION_KEY":5,"Lang":"th"})";
         answers["getUserInfo"] = R"({"username":"ann","deviceid":"d1","authkey":"s3cret"})";
     }

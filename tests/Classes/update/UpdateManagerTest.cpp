@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <future>
 #include <random>
 #include <set>
 #include <sys/resource.h>
@@ -174,6 +175,27 @@ TEST_F(UpdateManagerThread, TheBundleWinsUnlessTheDownloadsAreNewer) {
     EXPECT_EQ(m_manager.currentVersion(), "1.4.2");
     EXPECT_FALSE(m_manager.hasBigChange("1.4.0"));
     EXPECT_TRUE(m_manager.hasBigChange("1.3.2"));
+}
+
+TEST_F(UpdateManagerThread, ReadsTheLocalListOnAThreadOfItsOwnAndLookupsWaitForIt) {
+    ASSERT_EQ(update({"1.1.0", {{"/a", {{"a", "A"}}}}}), kDone);
+    m_server.takeRequests();
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    // A start that read the list itself would sit out this wait, and then find the list read.
+    const auto heldReader = [&] {
+        released.wait_for(30s);
+        return readLocalList();
+    };
+    UpdateManagerImp starting({}, heldReader);
+    EXPECT_FALSE(starting.isListRead());
+    EXPECT_TRUE(start(starting, m_server.checkUrl()));
+    auto lookup = std::async(std::launch::async, [&] { return zolta::contentOf(starting, "a"); });
+    EXPECT_EQ(lookup.wait_for(100ms), std::future_status::timeout);
+    release.set_value();
+    EXPECT_EQ(lookup.get(), "A");
+    EXPECT_EQ(finish(starting), kDone);
+    EXPECT_THAT(m_server.takeRequests(), ElementsAre(StartsWith("/check"))) << "the check waited for the list";
 }
 
 TEST_F(UpdateManagerThread, AListThatCannotBeSavedStillServesThisRun) {

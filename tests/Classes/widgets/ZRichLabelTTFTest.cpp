@@ -86,6 +86,12 @@ TEST(ZRichLabelTTF, StaysWhereItIsPutWhenEmptyShrunkOrFlattened) {
     parent->setScale(0);
     label->setPosition(kRequested);
     EXPECT_EQ(label->getPosition(), kRequested);
+
+    // A card that flies in from a speck.
+    parent->setScale(0.01F);
+    label->setString("Kinnari Fragment");
+    label->getContentSize();
+    EXPECT_EQ(label->getPosition(), kRequested);
 }
 
 TEST(ZRichLabelTTF, CutsStrokeWidthsAndRefusesANullText) {

@@ -120,6 +120,7 @@ struct BrokenTitle {
     const char* from; ///< In the title's layout source, replaced by `to`.
     const char* to;
     const char* mistake;
+    const char* name; ///< Of the case.
 };
 
 class DownloadedTitle : public test::GameTest, public testing::WithParamInterface<BrokenTitle> {};
@@ -147,9 +148,12 @@ TEST_P(DownloadedTitle, ThatTheTitleCannotServeGivesWayToThePackagesCopy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Login, DownloadedTitle,
-    testing::Values(BrokenTitle{R"(<value name="m_pEnter")", "<value", "m_pEnter\\\" (ZRichLabelTTF) is missing"},
-                    BrokenTitle{R"(<note name="m_pVersion")", R"(<sprite name="m_pVersion")",
-                                "is a ZRichSprite, not the ZRichLabelTTF that its member takes"}),
-    [](const auto& test) { return test.index == 0 ? "LackingAMember" : "WithAMemberOfTheWrongType"; });
+    testing::Values(
+        BrokenTitle{R"(<value name="m_pEnter")", "<value", "m_pEnter\\\" (ZRichLabelTTF) is missing", "LackingAMember"},
+        BrokenTitle{R"(<note name="m_pVersion")", R"(<sprite name="m_pVersion")",
+                    "is a ZRichSprite, not the ZRichLabelTTF that its member takes", "WithAMemberOfTheWrongType"},
+        BrokenTitle{R"(<note name="m_pVersion")", R"(<note class="ZTickerLabel" name="m_pVersion")",
+                    "there is no loader for the class \\\"ZTickerLabel\\\"", "NamingAClassWithoutALoader"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

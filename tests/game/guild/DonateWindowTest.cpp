@@ -68,7 +68,7 @@ TEST_F(DonateWindow, ADonationCountsUpFliesItsGainsAndRedraws) {
     EXPECT_EQ(rootChildren(), children);
 
     // A level gained: the count runs to the old need, then on from 0; the bar fills and starts again.
-    play(R"(reply 2914 {"$include": "2914", "ClanTech": [{"ID": 101, "Exp": 500, "Lv": 4}]}
+    play(R"(reply 2914 {"$include": "shared/guild-donated", "ClanTech": [{"ID": 101, "Exp": 500, "Lv": 4}]}
             tap m_pDonateTable[0]/m_pDonateBtn#0
             expect sent 2914 exactly {"TechID": 101, "DID": 1, "IsFast": 0}
             wait 0.1)");
@@ -77,8 +77,8 @@ TEST_F(DonateWindow, ADonationCountsUpFliesItsGainsAndRedraws) {
     EXPECT_FLOAT_EQ(bar(), 10);
 
     // Nothing left to fill of the old level and nothing yet of the new: no share to divide.
-    play(R"(reply 2914 {"$include": "2914", "ClanTech": [{"ID": 101, "Exp": 0, "Lv": 5}]}
-            reply 2935 {"$include": "2914", "ClanTech": [{"ID": 101, "Exp": 5000, "Lv": 4}]}
+    play(R"(reply 2914 {"$include": "shared/guild-donated", "ClanTech": [{"ID": 101, "Exp": 0, "Lv": 5}]}
+            reply 2935 {"$include": "shared/guild-donated", "ClanTech": [{"ID": 101, "Exp": 5000, "Lv": 4}]}
             push 301 {"UserInfo": {"CLC": 1}}
             expect sent 2935
             tap m_pDonateTable[0]/m_pDonateBtn#0
@@ -88,8 +88,8 @@ TEST_F(DonateWindow, ADonationCountsUpFliesItsGainsAndRedraws) {
     EXPECT_FLOAT_EQ(bar(), 0);
 
     // More experience than the old level needed: the count still ends within its half second.
-    play(R"(reply 2914 {"$include": "2914", "ClanTech": [{"ID": 101, "Exp": 500, "Lv": 4}]}
-            reply 2935 {"$include": "2914", "ClanTech": [{"ID": 101, "Exp": 4500, "Lv": 3}]}
+    play(R"(reply 2914 {"$include": "shared/guild-donated", "ClanTech": [{"ID": 101, "Exp": 500, "Lv": 4}]}
+            reply 2935 {"$include": "shared/guild-donated", "ClanTech": [{"ID": 101, "Exp": 4500, "Lv": 3}]}
             push 301 {"UserInfo": {"CLC": 1}}
             expect sent 2935
             tap m_pDonateTable[0]/m_pDonateBtn#0
@@ -118,7 +118,8 @@ TEST_F(DonateWindow, KeepsToItsTechnologyAndItsRowsWhenARefillReordersThem) {
 
     // A donation without a row of its number flies nothing, and the window still redraws.
     const int children = rootChildren();
-    play(R"(reply 2914 {"$include": "2914", "MyClanInfo": {"$include": "shared/guild#MyClanInfo", "DonateList": []}}
+    play(
+        R"(reply 2914 {"$include": "shared/guild-donated", "MyClanInfo": {"$include": "shared/guild#MyClanInfo", "DonateList": []}}
             tap m_pDonateTable[0]/m_pDonateBtn#0
             expect sent 2914 exactly {"TechID": 101, "DID": 7, "IsFast": 0}
             wait 0.7

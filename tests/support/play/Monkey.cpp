@@ -86,6 +86,7 @@ private:
 } // namespace
 
 void playAtRandom(Session& session, int moves) {
+    session.getShownClasses().stop();
     session.setLongestLateness(kLongestLateness);
     for (Monkey monkey(session); moves > 0; --moves) {
         monkey.move();

@@ -69,6 +69,8 @@ public:
     bool isDamaging() const { return m_options.isDamaging; }
     bool takesPictures() const { return m_options.takesPictures; }
     bool hasQuickTaps() const { return m_options.hasQuickTaps; }
+    /// The registered windows and cells that came on screen, for the check that play scripts reach them all.
+    ShownClasses& getShownClasses() { return m_shownClasses; }
     /// Each reply takes up to so many frames longer.
     void setLongestLateness(int frames) { m_longestLateness = frames; }
     /// In real time: how long another thread may take over what a frame asked of it. The process ends when the game

@@ -30,7 +30,8 @@ ShownClasses::~ShownClasses() {
 }
 
 void ShownClasses::look() {
-    if (const engine::Scene* scene = engine::director().getRunningScene(); scene && !m_registered.empty()) {
+    if (const engine::Scene* scene = engine::director().getRunningScene();
+        scene && !m_registered.empty() && !m_isStopped) {
         lookInto(*scene);
     }
 }

@@ -23,6 +23,10 @@ public:
 
     /// Notes the registered classes among the nodes that the running scene shows now.
     void look();
+    /// Notes nothing from now on. Random moves reach a window by chance and check nothing of it, so that what they
+    /// bring on screen is no proof that a script reaches it.
+    void stop() { m_isStopped = true; }
+    const std::set<std::string>& getNames() const { return m_shown; }
 
 private:
     void lookInto(const engine::Node& node);
@@ -30,6 +34,7 @@ private:
     std::string m_file;
     std::unordered_map<std::type_index, const std::string*> m_registered;
     std::set<std::string> m_shown;
+    bool m_isStopped = false;
 };
 
 } // namespace test::playing

@@ -60,14 +60,16 @@ TEST_F(RewardBoxes, ALevelUpSkipsTheStagesWithNothingToTell) {
 }
 
 TEST_F(RewardBoxes, AKeepersGiftShowsAtMostTwoItemsAndIgnoresEarlyTaps) {
-    for (const auto& [items, shown] : {std::pair{"[]", "0"}, {"[1005]", "1"}, {"[1005, 94011, 41]", "2"}}) {
+    // A message with nothing below it stands in the short frame, under that frame's title.
+    for (const auto& [items, shown, title] : {std::tuple{"[]", "0", "m_pShortTitle"},
+                                              {"[1005]", "1", "label_title"},
+                                              {"[1005, 94011, 41]", "2", "label_title"}}) {
         ZHeavenBox::show(json(R"({"Prop": )" + std::string(items) + "}"), ZHeavenBox::Gift::Items);
         play(R"(tap 240,160
                 wait 1.3
                 shot reward-gift.png
-                expect text ZHeavenBox/label_title "From Fortune Sage"
-                expect count ZHandBookCell )" +
-             std::string(shown));
+                expect text ZHeavenBox/)" +
+             std::string(title) + " \"From Fortune Sage\"\nexpect count ZHandBookCell " + std::string(shown));
         closeRewardBox();
     }
 }

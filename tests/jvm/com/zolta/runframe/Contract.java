@@ -29,7 +29,7 @@ final class Contract {
         expect(countLeaks(10_000), 0);
     }
 
-    private static void launch(String content, String data) {
+    private static void launch(String content, String data) throws InterruptedException {
         Renderer.setFolders(content, data);
         expect(prepare(480, 320), true);
         Runframe.commandToNative(-1000, "th_TH");
@@ -37,9 +37,17 @@ final class Contract {
         Runframe.registerToNative(0, true, false);
         Renderer.surfaceCreated(480, 320);
         Renderer.resume();
-        expect(Renderer.drawFrame(), true);
-        expect(takeNotes(), "");
-        expectInLog("locale: -th_th-");
+        // The game starts at a frame after the library has read its list of downloads, on a thread of its own.
+        String log = "";
+        String notes = "";
+        for (int frame = 0; frame < 10_000 && notes.isEmpty(); frame++) {
+            expect(Renderer.drawFrame(), true);
+            log += takeLog();
+            notes += takeNotes();
+            Thread.sleep(1);
+        }
+        expect(notes, "started");
+        expectInLog("locale: -th_th-", log);
     }
 
     private static void logInAndAnswer() throws InterruptedException {
@@ -133,7 +141,10 @@ final class Contract {
     }
 
     private static void expectInLog(String lines) {
-        String log = takeLog();
+        expectInLog(lines, takeLog());
+    }
+
+    private static void expectInLog(String lines, String log) {
         if (!log.contains(lines) || log.contains("s3cret")) {
             throw new AssertionError("the log should hold \"" + lines + "\" and no secret:\n" + log);
         }
