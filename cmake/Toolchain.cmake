@@ -30,11 +30,13 @@ if(TOVRA_SANITIZE)
     link_libraries(sanitizer_options)
 endif()
 
-# Relative paths let several checkouts share one cache.
+# Relative paths let several checkouts share one cache. A header that changes while a source that includes it compiles
+# (a merge in the middle of a build) keeps its result out of the cache: ccache checks the headers' times for that, so
+# they are not on the sloppiness list.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
     endif()

@@ -1,6 +1,9 @@
 #include "desktop/java/ReplyBook.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -10,11 +13,93 @@ constexpr const char* kReply = "reply";
 constexpr const char* kSequence = "sequence";
 constexpr std::string_view kParameter = "$request.";
 constexpr std::string_view kLast = "$last";
+constexpr std::string_view kLastBy = "$last by ";
 constexpr std::string_view kFragmentFolder = "shared/";
 
 /// The key under which a value is remembered: its own, after that of the object or list that holds it.
 std::string placeOf(const std::string& holder, const std::string& key) {
     return holder + '/' + key;
+}
+
+std::vector<std::string> fieldsOf(std::string_view text) {
+    std::vector<std::string> fields;
+    while (!text.empty()) {
+        const std::size_t comma = std::min(text.find(','), text.size());
+        fields.emplace_back(text.substr(0, comma));
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    return fields;
+}
+
+/// Edits a text of records, each `width` fields long and known by its first. "less 5:18,19" takes the records 18 and
+/// 19 away; "with 5:3,1004,10,0,2" puts that record in the place of record 3, or after the others when there is none.
+/// Returns nothing for an edit that is not of this form, or a former text that is not made of such records.
+std::optional<std::string> editRecords(const std::string& former, std::string_view edit) {
+    const bool less = edit.starts_with("less ");
+    if (!less && !edit.starts_with("with ")) {
+        return std::nullopt;
+    }
+    edit.remove_prefix(5);
+    std::size_t width = 0;
+    const auto [end, error] = std::from_chars(edit.data(), edit.data() + edit.size(), width);
+    if (error != std::errc() || width == 0 || end == edit.data() + edit.size() || *end != ':') {
+        return std::nullopt;
+    }
+    const std::vector<std::string> given = fieldsOf(edit.substr(static_cast<std::size_t>(end - edit.data()) + 1));
+    std::vector<std::string> fields = fieldsOf(former);
+    if (given.empty() || fields.size() % width != 0 || (!less && given.size() % width != 0)) {
+        return std::nullopt;
+    }
+    const auto recordOf = [&](const std::string& first) {
+        for (std::size_t at = 0; at < fields.size(); at += width) {
+            if (fields[at] == first) {
+                return fields.begin() + static_cast<std::ptrdiff_t>(at);
+            }
+        }
+        return fields.end();
+    };
+    const auto step = static_cast<std::ptrdiff_t>(less ? 1 : width);
+    for (auto record = given.begin(); record != given.end(); record += step) {
+        const auto place = recordOf(*record);
+        if (less) {
+            if (place != fields.end()) {
+                fields.erase(place, place + static_cast<std::ptrdiff_t>(width));
+            }
+        } else if (place != fields.end()) {
+            std::copy(record, record + step, place);
+        } else {
+            fields.insert(fields.end(), record, record + step);
+        }
+    }
+    std::string text;
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+        text += (at == 0 ? "" : ",") + fields[at];
+    }
+    return text;
+}
+
+/// Applies edits of records one after the other: "less 5:28 with 5:3,1004,10,0,3".
+std::optional<std::string> editRecordsInTurn(std::string text, std::string_view edits) {
+    const std::vector<std::string> words = [&] {
+        std::vector<std::string> split;
+        while (!edits.empty()) {
+            const std::size_t space = std::min(edits.find(' '), edits.size());
+            split.emplace_back(edits.substr(0, space));
+            edits.remove_prefix(std::min(space + 1, edits.size()));
+        }
+        return split;
+    }();
+    if (words.empty() || words.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    for (std::size_t at = 0; at < words.size(); at += 2) {
+        auto edited = editRecords(text, words[at] + ' ' + words[at + 1]);
+        if (!edited) {
+            return std::nullopt;
+        }
+        text = std::move(*edited);
+    }
+    return text;
 }
 
 } // namespace
@@ -26,6 +111,10 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
     const auto form = [&](Json::Value& value, const std::string* key) {
         if (value.isArray() && key) {
             spliceLast(value, placeOf(holder, *key));
+        }
+        // {"$last by Type": [{"Type": 43, "Num": "$last-4"}]} is the list last sent there with those elements changed.
+        if (value.isObject() && value.size() == 1 && key && value.getMemberNames().front().starts_with(kLastBy)) {
+            return editList(value, placeOf(holder, *key));
         }
         // {"$last": ...} is the value last sent there, or else what it holds.
         if (value.isObject() && value.size() == 1 && value.isMember(std::string(kLast)) && key) {
@@ -50,7 +139,7 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
             std::string_view rest = std::string_view(text).substr(kLast.size());
             std::string place = placeOf(holder, *key);
             if (rest.starts_with('@')) {
-                const std::size_t end = std::min(rest.find_first_of("+-"), rest.size());
+                const std::size_t end = std::min(rest.find_first_of("+- "), rest.size());
                 place = rest.substr(1, end - 1);
                 rest.remove_prefix(end);
             }
@@ -62,6 +151,23 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
                 }
                 const std::string former = last->second.asString();
                 value = former.empty() ? std::string(rest.substr(1)) : former + std::string(rest);
+                return true;
+            }
+            // "$last less 5:18,19" and "$last with 5:3,1004,10,0,2" edit a text of records, and may follow each other.
+            if (rest.starts_with(' ') && place.find('/') != std::string::npos) {
+                const auto last = m_lastSent.find(place);
+                if (last == m_lastSent.end() && editRecordsInTurn({}, rest.substr(1))) {
+                    return false;
+                }
+                const auto edited = last != m_lastSent.end() && last->second.isString()
+                                        ? editRecordsInTurn(last->second.asString(), rest.substr(1))
+                                        : std::nullopt;
+                if (!edited) {
+                    source.fail(value, R"(records are edited by "$last less 5:18,19" or "$last with 5:3,1004,10,0,2", )"
+                                       "each of that many fields, not " +
+                                           text);
+                }
+                value = *edited;
                 return true;
             }
             const auto offset = parseOffset(rest);
@@ -88,6 +194,48 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
             form(element, nullptr);
         }
     }
+}
+
+bool ReplyBook::editList(Json::Value& value, const std::string& place) const {
+    // The form was checked as its file was read.
+    const std::string form = value.getMemberNames().front();
+    const std::string field = form.substr(kLastBy.size());
+    const Json::Value& edits = value[form];
+    const auto last = m_lastSent.find(place);
+    if (last == m_lastSent.end() || !last->second.isArray()) {
+        return false;
+    }
+    Json::Value list = last->second;
+    for (const Json::Value& edit : edits) {
+        // The element of the same field changes in its place; one without it comes last.
+        Json::Value* former = nullptr;
+        for (Json::Value& element : list) {
+            if (element.isObject() && element.isMember(field) && element[field] == edit[field]) {
+                former = &element;
+            }
+        }
+        Json::Value changed = former ? *former : Json::Value(Json::objectValue);
+        for (const std::string& name : edit.getMemberNames()) {
+            const Json::Value& given = edit[name];
+            if (!given.isString() || !given.asString().starts_with(kLast)) {
+                changed[name] = given;
+                continue;
+            }
+            const auto offset = parseOffset(std::string_view(given.asString()).substr(kLast.size()));
+            if (changed.isMember(name) && changed[name].isIntegral()) {
+                changed[name] = Json::Int64{changed[name].asInt64() + *offset};
+            } else {
+                changed.removeMember(name);
+            }
+        }
+        if (former) {
+            *former = std::move(changed);
+        } else {
+            list.append(std::move(changed));
+        }
+    }
+    value = std::move(list);
+    return true;
 }
 
 void ReplyBook::spliceLast(Json::Value& list, const std::string& place) const {

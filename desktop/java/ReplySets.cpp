@@ -21,7 +21,32 @@ constexpr const char* kInclude = "$include";
 constexpr const char* kAsText = "$text";
 /// Kept for the reply book, which fills it in as it sends (docs/replies.md).
 constexpr const char* kLastOr = "$last";
+constexpr std::string_view kLastBy = "$last by ";
 constexpr std::string_view kNow = "$now";
+
+} // namespace
+
+namespace {
+
+/// {"$last by Type": [{"Type": 43, "Num": "$last-4"}]}: every element names its field, and former values take offsets.
+void checkListEdit(const Json::Value& object, const std::string& field, const JsonSource& source) {
+    const Json::Value& edits = object[std::string(kLastBy) + field];
+    if (field.empty() || !edits.isArray()) {
+        source.fail(object, R"(a list is edited by {"$last by Type": [{"Type": 43, "Num": "$last-4"}]})");
+    }
+    for (const Json::Value& edit : edits) {
+        if (!edit.isObject() || !edit.isMember(field)) {
+            source.fail(edit, "each element of the edit names its " + field);
+        }
+        for (const std::string& name : edit.getMemberNames()) {
+            const Json::Value& given = edit[name];
+            if (given.isString() && given.asString().starts_with("$last") &&
+                !parseOffset(std::string_view(given.asString()).substr(5))) {
+                source.fail(given, R"(an element's former value reads "$last" or "$last-4", not )" + given.asString());
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -149,9 +174,13 @@ Json::Value ReplySets::expandObject(const Json::Value& object, const Trail& trai
     if (object.size() == 1 && object.isMember(kAsText)) {
         return toOneLine(expand(object[kAsText], trail));
     }
-    if (object.size() == 1 && object.isMember(kLastOr)) {
+    if (object.size() == 1 && (object.isMember(kLastOr) || object.getMemberNames().front().starts_with(kLastBy))) {
+        const std::string form = object.getMemberNames().front();
+        if (form != kLastOr) {
+            checkListEdit(object, form.substr(kLastBy.size()), *trail.back());
+        }
         Json::Value kept(Json::objectValue);
-        kept[kLastOr] = expand(object[kLastOr], trail);
+        kept[form] = expand(object[form], trail);
         return kept;
     }
     Json::Value own(Json::objectValue);
@@ -159,8 +188,9 @@ Json::Value ReplySets::expandObject(const Json::Value& object, const Trail& trai
         if (!key.starts_with('$')) {
             own[key] = expand(object[key], trail);
         } else if (key != kInclude) {
-            trail.back()->fail(object[key],
-                               fmt::format(R"("{}" is neither "$include" nor a lone "$text" or "$last")", key));
+            trail.back()->fail(
+                object[key],
+                fmt::format(R"("{}" is neither "$include" nor a lone "$text", "$last" or "$last by")", key));
         }
     }
     if (!object.isMember(kInclude)) {

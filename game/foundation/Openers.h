@@ -27,9 +27,9 @@ private:
     static void show(Opening how) {
         T* window = autorelease(build<T>());
         if (how == Opening::Replace) {
-            window->replaceRootLayer(true);
+            window->replaceRootLayer(Fade::Yes);
         } else {
-            window->presentRootLayer(true);
+            window->presentRootLayer(Fade::Yes);
         }
     }
 };

@@ -93,6 +93,38 @@ TEST_F(Replies, AFormerTextMayGrow) {
     EXPECT_EQ(answer("bag"), R"({"Info":{"Cards":"3,30,3,30"}})");
 }
 
+TEST_F(Replies, AFormerTextOfRecordsLosesAndChangesRecords) {
+    write("base/sell", R"({"Info": {"Cards": "$last less 3:2,9,4"}})");
+    write("base/raise", R"({"Info": {"Cards": "$last with 3:1,50,7,6,60,1"}})");
+    write("base/clear", R"({"Info": {"Cards": "$last less 3:1,3,6"}})");
+    write("base/swap", R"({"Info": {"Cards": "$last less 3:1 with 3:7,70,0,6,61,2"}})");
+    write("base/other", R"({"Info": {"Cards": "$last@Other/Cards with 3:8,80,0"}, "Other": {"Cards": "5,50,5"}})");
+    EXPECT_EQ(answer("sell"), R"({"Info":{}})");
+    book.addOnce("sell", {R"({"Info": {"Cards": "1,10,1,2,20,2,3,30,3,4,40,4"}})", {"script"}});
+    EXPECT_EQ(answer("sell"), R"({"Info":{"Cards":"1,10,1,2,20,2,3,30,3,4,40,4"}})");
+    // The records 2 and 4 go, an unknown 9 is no matter; then record 1 changes in its place and 6 comes last.
+    EXPECT_EQ(answer("sell"), R"({"Info":{"Cards":"1,10,1,3,30,3"}})");
+    EXPECT_EQ(answer("raise"), R"({"Info":{"Cards":"1,50,7,3,30,3,6,60,1"}})");
+    EXPECT_EQ(answer("sell"), R"({"Info":{"Cards":"1,50,7,3,30,3,6,60,1"}})");
+    EXPECT_EQ(answer("clear"), R"({"Info":{"Cards":""}})");
+    EXPECT_EQ(answer("raise"), R"({"Info":{"Cards":"1,50,7,6,60,1"}})");
+    EXPECT_EQ(answer("swap"), R"({"Info":{"Cards":"6,61,2,7,70,0"}})");
+    // The place is read before the keys of the same reply are remembered.
+    EXPECT_EQ(answer("other"), R"({"Info":{},"Other":{"Cards":"5,50,5"}})");
+    EXPECT_EQ(answer("other"), R"({"Info":{"Cards":"5,50,5,8,80,0"},"Other":{"Cards":"5,50,5"}})");
+}
+
+TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
+    write("base/use", R"({"W": {"Bead": {"$last by Type": [{"Type": 43, "Num": "$last-4"}, {"Type": 9, "Num": 1},
+                                                          {"Type": 8, "Num": "$last+2", "New": true}]}}})");
+    EXPECT_EQ(answer("use"), R"({"W":{}})");
+    book.addOnce("use", {R"({"W": {"Bead": [{"Type": 43, "Num": 12}, {"Type": 8, "Num": "x"}]}})", {"script"}});
+    answer("use");
+    // 43 loses four; 9 comes last as given; 8's former value is no number, so its count is left out.
+    EXPECT_EQ(answer("use"), R"({"W":{"Bead":[{"Num":8,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9}]}})");
+    EXPECT_EQ(answer("use"), R"({"W":{"Bead":[{"Num":4,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9}]}})");
+}
+
 TEST_F(Replies, AFormerValueMayHaveADefault) {
     write("base/list", R"({"RList": {"$last": {"Count": "$request.N", "List": [1, 2]}}})");
     write("base/take", R"({"RList": {"Count": 0, "List": []}})");
@@ -118,6 +150,12 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"{\"A\":\n\"$last@Coin\"}", "9.json:2: a former value reads"},
         {"{\"A\": [[1,\n\"$last\"]]}", "10.json:2: in a list, \"$last\" stands alone"},
         {"{\"A\": [1,\n\"$last+1\"]}", "11.json:2: in a list, \"$last\" stands alone"},
+        {"{\"A\":\n\"$last less 0:1\"}", "12.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 2:1,2,3\"}", "13.json:2: records are edited by"},
+        {"{\"A\":\n\"$last without 2:1\"}", "14.json:2: records are edited by"},
+        {"{\"A\":\n\"$last less 2:1 with\"}", "15.json:2: records are edited by"},
+        {"{\"A\":\n{\"$last by Type\": 4}}", "16.json:2: a list is edited by"},
+        {"{\"A\": {\"$last by Type\": [\n{\"Num\": 1}]}}", "17.json:2: each element of the edit names its Type"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
     };
     for (int action = 0; const auto& [text, message] : cases) {

@@ -14,7 +14,7 @@ protected:
         root().dissmisAllWinodw(false);
         manager().getGameShowLayer()->addChild(game::build<game::ZWindow>());
         game::ZAnimaCenter::getInstance()->onEnter();
-        game::present<game::ZWindow>()->dismissAllLayers(false);
+        game::present<game::ZWindow>()->dismissAllLayers(game::Fade::No);
         play("wait 1");
     }
 

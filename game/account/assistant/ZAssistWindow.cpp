@@ -29,9 +29,9 @@ const Registered<ZAssistWindow> kRegistered;
 const screens::Opener kOpener(screens::Assistant, [](screens::Opening how) {
     ZAssistWindow* window = autorelease(build<ZAssistWindow>());
     if (how == screens::Opening::Replace) {
-        window->replaceRootLayer(false);
+        window->replaceRootLayer(Fade::No);
     } else {
-        window->presentRootLayer(false);
+        window->presentRootLayer(Fade::No);
     }
 });
 
@@ -286,7 +286,7 @@ void ZAssistWindow::onCellClick(ZTableViewCell* node) {
         screens::open(screens::LineFriends, Opening::Replace);
         break;
     case AssistType::Ladder:
-        dismissLater(false, kLeaveDelay);
+        dismissLater(Fade::No, kLeaveDelay);
         screens::open(screens::WeeklyBattles);
         break;
     case AssistType::Hell:
@@ -299,7 +299,7 @@ void ZAssistWindow::onCellClick(ZTableViewCell* node) {
         screens::open(screens::Dungeons, Opening::Replace);
         break;
     case AssistType::Campaign:
-        dismissLater(false, kLeaveDelay);
+        dismissLater(Fade::No, kLeaveDelay);
         screens::open(screens::ChapterMap);
         break;
     case AssistType::BuyEnergy:

@@ -67,7 +67,7 @@ ZCheckinWindow::ZCheckinWindow() {
     bind("m_pMark", m_pMark);
     on("onOkClick", [this] {
         playButtonSound();
-        dismissRootLayer(true);
+        dismissRootLayer(Fade::Yes);
     });
     load("CheckIn.ccbi");
     m_pBtnOk->setTouchPriority(priority::kBoxButton);
@@ -80,7 +80,7 @@ ZCheckinWindow::ZCheckinWindow() {
 void ZCheckinWindow::show(int today) {
     const Ref<ZCheckinWindow> window = build<ZCheckinWindow>();
     window->initWithCurrIndex(today);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
 }
 
 Point ZCheckinWindow::markPlace(int day) {

@@ -103,7 +103,7 @@ ZFriendMain::~ZFriendMain() {
 void ZFriendMain::openForChat() {
     ZFriendMain* window = autorelease(build<ZFriendMain>());
     window->initWithType(ZFriendCell::kChoosePartner);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
 }
 
 bool ZFriendMain::initWithType(int type) {

@@ -6,7 +6,6 @@
 #include "game/battle/cards/ZMagicDetailInfo.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/CardTables.h"
-#include "game/foundation/list/ZCellHelper.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/resources/ZPlistManager.h"
 #include "game/foundation/text/ZLocalString.h"
@@ -110,7 +109,7 @@ void ZHandBookWindow::init() {
 void ZHandBookWindow::open(BookType type) {
     ZHandBookWindow* window = autorelease(build<ZHandBookWindow>());
     window->initWithType(type);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
     window->requestData();
 }
 

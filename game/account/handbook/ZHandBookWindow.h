@@ -31,7 +31,6 @@ public:
     static void open(BookType type);
 
     int getBookType() const { return m_bookType; }
-    int getRaceFilter() const { return m_race; }
 
 private:
     void notifyMsg(DataView reply);

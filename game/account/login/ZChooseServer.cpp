@@ -77,7 +77,7 @@ void ZChooseServer::answer(int sid) {
     if (m_delegate) {
         m_delegate->chooseSidAndInviteCode(sid, m_pInvite->getText());
     }
-    dismissRootLayer(true);
+    dismissRootLayer(Fade::Yes);
 }
 
 void ZChooseServer::onBtnInvite() {

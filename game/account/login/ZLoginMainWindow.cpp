@@ -171,7 +171,7 @@ void ZLoginMainWindow::startRegister() {
     } else if (const DataView info = ZGameManager::requestServerList(kFakeMode); !info["ServerList"].empty()) {
         const auto window = build<ZChooseServer>();
         window->initWithServerInfo(info, this);
-        window->presentRootLayer(true);
+        window->presentRootLayer(Fade::Yes);
         return;
     } else {
         ZGameManager::getInstance()->login();

@@ -78,7 +78,7 @@ void ZUpdateWindow::onOK(ZMessageBox*) {
         check();
     } else {
         ZGameManager::getInstance()->onUpdateFinished();
-        dismissRootLayer(false);
+        dismissRootLayer(Fade::No);
     }
 }
 

@@ -20,8 +20,6 @@ struct MailItem {
     int Time = 0;   ///< Seconds since 1970.
     int From = 0;
 
-    bool isRead() const { return Status == 1; }
-
     static MailItem parse(engine::DataView entry) {
         return {.Subject = entry["Subject"].asString(),
                 .Content = std::nullopt,

@@ -94,7 +94,7 @@ void ZMailContent::onMailEvent() {
 void ZMailContent::onMailDelete() {
     playButtonSound();
     ZMessageBox::confirm(this, text("ZMAIL_DELETE_TIP"), text("ZCOM_TIP_MSG"), [this] {
-        dismissRootLayer(true);
+        dismissRootLayer(Fade::Yes);
         if (m_mail) {
             post(MailAction::DeleteMail, {{"MailID", m_mail->Mid}});
         }

@@ -32,9 +32,9 @@ const screens::Opener kOpener(screens::LineFriends, [](screens::Opening how) {
     }
     ZFriendMainForLine* window = autorelease(build<ZFriendMainForLine>());
     if (how == screens::Opening::Replace) {
-        window->replaceRootLayer(true);
+        window->replaceRootLayer(Fade::Yes);
     } else {
-        window->presentRootLayer(true);
+        window->presentRootLayer(Fade::Yes);
     }
 });
 

@@ -54,7 +54,6 @@ public:
     ZUrlImage();
 
     void setImageUrl(std::string_view url);
-    const std::string& getImageUrl() const { return m_url; }
     /// Null shows the default picture.
     void setTexture(Texture* texture);
     ZRichSprite* getSprite() const { return m_sprite; }

@@ -46,7 +46,7 @@ ZSelectIcon::ZSelectIcon() {
         }
         const int chosen = m_selected;
         const Weak<SelectIconDelegate> delegate = m_delegate;
-        dismissRootLayer(true);
+        dismissRootLayer(Fade::Yes);
         if (delegate) {
             delegate->onIconSelected(chosen);
         }

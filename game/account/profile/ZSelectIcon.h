@@ -35,7 +35,6 @@ public:
 
     void onPresented() override;
     void setDelegate(SelectIconDelegate* delegate) { m_delegate = delegate; }
-    int getSelectedIcon() const { return m_selected; }
 
     /// Opens the chooser for the delegate.
     static void open(SelectIconDelegate* delegate);

@@ -65,7 +65,7 @@ void ZRewardMain::onCollected() {
 }
 
 void ZRewardMain::onDissmisOK() {
-    dismissRootLayer(true);
+    dismissRootLayer(Fade::Yes);
 }
 
 } // namespace game

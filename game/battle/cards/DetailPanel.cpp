@@ -78,7 +78,7 @@ void DetailPanel::onBackClick() {
 }
 
 void DetailPanel::closeAndReport(int tag) {
-    dismissRootLayer(true);
+    dismissRootLayer(Fade::Yes);
     report(tag);
 }
 

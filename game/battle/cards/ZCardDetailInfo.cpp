@@ -61,7 +61,7 @@ ZCardDetailInfo* ZCardDetailInfo::getInstance() {
 void ZCardDetailInfo::show(ZUserCard* card, ZCardTouchedDelegate* delegate, bool fullScreen, EDetailBtn button) {
     if (card && card->getKeyCard() && !getInstance()->getParent()) {
         getInstance()->initWithUserCard(card, delegate, fullScreen, button);
-        getInstance()->presentRootLayer(true);
+        getInstance()->presentRootLayer(Fade::Yes);
     }
 }
 
@@ -112,7 +112,7 @@ void ZCardDetailInfo::onAwakeClick() {
     playButtonSound();
     if (m_pBtnAwake->getTag() == kAwakenTag) {
         setEnableAnimaInOut(false);
-        dismissRootLayer(true);
+        dismissRootLayer(Fade::Yes);
         screens::open(screens::Awakening);
     } else {
         closeAndReport(m_pBtnAwake->getTag());
@@ -143,7 +143,7 @@ void ZCardDetailInfo::didMoveToWindow(Node* window) {
 void ZCardDetailInfo::startGuide() {
     const auto row = [this](int index) { return m_pSkillTable->getShownDataCell(index); };
     const auto frameAllAndClose = [this](GuideScript& script) {
-        script.tip(16, this, kPanelTipMargin).remove().call([this] { dismissRootLayer(true); });
+        script.tip(16, this, kPanelTipMargin).remove().call([this] { dismissRootLayer(Fade::Yes); });
     };
     const auto firstSkill = [&](GuideScript& s) { frameAllAndClose(s.chat(15, 16).tip(15, row(0))); };
     const auto actionButton = [&](GuideScript& s) { s.click(6, m_pBtnConfig); };

@@ -45,7 +45,7 @@ void ZCardDropInfo::show(int cardId) {
     if (ZCard::cards.contains(cardId)) {
         const auto panel = build<ZCardDropInfo>();
         panel->initWithUserCard(ZUserCardObject::create(cardId, 0), nullptr, true, EDetailBtn::None);
-        panel->presentRootLayer(true);
+        panel->presentRootLayer(Fade::Yes);
     }
 }
 

@@ -48,7 +48,7 @@ void ZMagicDetailInfo::show(ZUserMagic* magic, ZMagicTouchedDelegate* delegate, 
     panel.m_oriMagic = magic;
     panel.resetUI();
     panel.resetButton(button);
-    panel.presentRootLayer(true);
+    panel.presentRootLayer(Fade::Yes);
 }
 
 void ZMagicDetailInfo::show(int magicId, int level, ZMagicTouchedDelegate* delegate, bool fullScreen,

@@ -76,7 +76,7 @@ void ZConfigCardWindow::init() {
     }
 
     for (const std::string_view saved : {ZConfigRequest::kCardsSaved, ZConfigRequest::kMagicsSaved}) {
-        onSuccess(saved, [this] { dismissRootLayer(true); });
+        onSuccess(saved, [this] { dismissRootLayer(Fade::Yes); });
     }
     for (const std::string_view changed : {ZCommonRequest::kCardsUpdated, ZCommonRequest::kMagicsUpdated}) {
         observe(changed, [this] {

@@ -36,9 +36,9 @@ const screens::Provider kOpensDeck(screens::openDeck, [](ZPlayer* player) {
     }
 });
 const screens::Provider kOpensCardEditor(screens::replaceWithCardEditor,
-                                         [] { ZConfigCardWindow::create()->replaceRootLayer(true); });
+                                         [] { ZConfigCardWindow::create()->replaceRootLayer(Fade::Yes); });
 const screens::Provider kOpensMagicEditor(screens::replaceWithMagicEditor,
-                                          [] { ZConfigMagicWindow::create()->replaceRootLayer(true); });
+                                          [] { ZConfigMagicWindow::create()->replaceRootLayer(Fade::Yes); });
 
 constexpr int kTabs = 4;
 constexpr float kSlotHintScale = 0.65F;
@@ -74,7 +74,7 @@ void ZConfigMainWindow::showReadOnly(ZPlayer* player) {
     const Ref<ZConfigMainWindow> window = build<ZConfigMainWindow>();
     window->setReadOnly(true);
     window->initWithPlayer(player);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
 }
 
 void ZConfigMainWindow::init() {
@@ -191,12 +191,12 @@ void ZConfigMainWindow::onCardGroudClick(int group) {
 
 void ZConfigMainWindow::onConfigCardClick() {
     playButtonSound();
-    ZConfigCardWindow::create()->presentRootLayer(true);
+    ZConfigCardWindow::create()->presentRootLayer(Fade::Yes);
 }
 
 void ZConfigMainWindow::onConfigMagicClick() {
     playButtonSound();
-    ZConfigMagicWindow::create()->presentRootLayer(true);
+    ZConfigMagicWindow::create()->presentRootLayer(Fade::Yes);
 }
 
 void ZConfigMainWindow::onBackClick() {
@@ -209,7 +209,7 @@ void ZConfigMainWindow::onBackClick() {
         ZWindow::onBackClick();
     } else if (group != m_groupAtStart) {
         ZMessageBox::show(text("ZCFG_CHG_CARG_TIP", std::to_string(group + 1)), {}, ZMessageBox::Buttons::Ok,
-                          ZCallFuncI::create(static_cast<ZWindow*>(this), &ZWindow::dismissRootLayer, true));
+                          ZCallFuncI::create(static_cast<ZWindow*>(this), &ZWindow::dismissRootLayer, Fade::Yes));
     } else {
         ZWindow::onBackClick();
     }

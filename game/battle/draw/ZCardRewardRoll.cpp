@@ -21,7 +21,7 @@ const Registered<ZCardRewardRoll> kRegistered;
 const screens::Provider kShowsRoll(screens::showRewardRoll, [](const std::vector<int>& pairs, int target) {
     const auto roll = build<ZCardRewardRoll>();
     roll->initWithRollData(pairs, target);
-    roll->presentRootLayer(false);
+    roll->presentRootLayer(Fade::No);
 });
 
 constexpr int kStepSound = 327;
@@ -48,7 +48,7 @@ void ZCardRewardRoll::init() {
 
 void ZCardRewardRoll::initWithRollData(std::span<const int> pairs, int target) {
     if (target < 0 || target >= RewardWheel::kSlots) {
-        runAction(act::call([this] { dismissRootLayer(false); }));
+        runAction(act::call([this] { dismissRootLayer(Fade::No); }));
         return;
     }
     for (int slot = 0; slot < RewardWheel::kSlots; ++slot) {
@@ -95,7 +95,7 @@ void ZCardRewardRoll::update(float dt) {
 }
 
 void ZCardRewardRoll::endRoll() {
-    runAction(act::after(kResultSeconds, [this] { dismissRootLayer(false); }));
+    runAction(act::after(kResultSeconds, [this] { dismissRootLayer(Fade::No); }));
 
     const Reward& reward = m_rewards[m_wheel.getCurrent()];
     if (reward.itemId == 0) {
@@ -116,7 +116,7 @@ void ZCardRewardRoll::endRoll() {
 void ZCardRewardRoll::touchEnded(const Touch&) {
     if (m_wheel.getPhase() == RewardWheel::Phase::Stopped) {
         stopAllActions();
-        dismissRootLayer(true);
+        dismissRootLayer(Fade::Yes);
     }
 }
 

@@ -41,9 +41,9 @@ ZDrawCardAnimation* ZDrawCardAnimation::draw(ZDrawCardDelegate* delegate, bool r
     if (!window) {
         window = autorelease(build<ZDrawCardAnimation>());
         if (replace) {
-            window->replaceRootLayer(true);
+            window->replaceRootLayer(Fade::Yes);
         } else {
-            window->presentRootLayer(true);
+            window->presentRootLayer(Fade::Yes);
         }
     }
     window->setDelegate(delegate);
@@ -84,7 +84,7 @@ void ZDrawCardAnimation::resetUI() {
 void ZDrawCardAnimation::closeWith(DrawEvent event) {
     const Ref<ZDrawCardAnimation> keep = this;
     playButtonSound();
-    dismissRootLayer(true);
+    dismissRootLayer(Fade::Yes);
     tell(event);
 }
 

@@ -18,7 +18,7 @@ void ZDrawConfigMain::showWithPlayer(ZPlayer* player, bool hasReward, ZDrawCardD
     window->setReadOnly(readOnly);
     window->setHasReward(hasReward);
     window->initWithPlayer(player);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
 }
 
 void ZDrawConfigMain::report(DrawEvent event) {
@@ -29,7 +29,7 @@ void ZDrawConfigMain::report(DrawEvent event) {
 }
 
 ZDrawConfigCard::ZDrawConfigCard() {
-    onSuccess(kDrawDeckSaved, [this] { dismissRootLayer(true); });
+    onSuccess(kDrawDeckSaved, [this] { dismissRootLayer(Fade::Yes); });
 }
 
 void ZDrawConfigCard::showWithPlayer(ZPlayer* player, bool hasReward, ZDrawCardDelegate* delegate) {
@@ -38,7 +38,7 @@ void ZDrawConfigCard::showWithPlayer(ZPlayer* player, bool hasReward, ZDrawCardD
     window->setHasReward(hasReward);
     window->initWithPlayer(player);
     window->resetUI(true);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
 }
 
 void ZDrawConfigCard::submit() {

@@ -27,7 +27,7 @@ const screens::Provider kStartsBossBattle(screens::startBossBattle, [](DataView 
 const screens::Provider kDismissesBattle(screens::dismissBattleWindow, [] {
     if (ZBattleWindow* window = ZBattleController::getInstance()->getBattleWnd()) {
         window->setEnableAnimaInOut(false);
-        window->dismissRootLayer(true);
+        window->dismissRootLayer(Fade::Yes);
     }
 });
 const screens::Provider kExitsBattle(screens::exitBattleWindow, [] {

@@ -214,7 +214,7 @@ void ZBattleManager3::onOK(ZMessageBox*) {
     CrossDelegate::disableIdelTimer(false);
     window->onExit();
     window->setEnableAnimaInOut(false);
-    window->dismissRootLayer(true);
+    window->dismissRootLayer(Fade::Yes);
     controller->restoreWindows();
 }
 

@@ -115,7 +115,7 @@ void ZBattleReward::touchEnded(const Touch&) {
     }
     // The delayed call goes with the dialog, and a quick player gets here before it.
     CrossDelegate::disableIdelTimer(false);
-    dismissRootLayer(true);
+    dismissRootLayer(Fade::Yes);
     if (m_delegate) {
         m_delegate->onBattleRewardEnd(this);
     }

@@ -72,7 +72,7 @@ void ZSelectWindow::pickOne(ZSelectDelegate* delegate, ZSelType type, Uids candi
     picker->setListForSelectUIds(std::move(candidates));
     picker->setDelegate(delegate);
     picker->resetUI(true);
-    picker->presentRootLayer(true);
+    picker->presentRootLayer(Fade::Yes);
 }
 
 void ZSelectWindow::init() {

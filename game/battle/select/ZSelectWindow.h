@@ -4,7 +4,7 @@
 ///     list->setListForSelectUIds(bag->getCardsWithoutInGroup());
 ///     list->setDelegate(this);
 ///     list->resetUI(true);
-///     list->presentRootLayer(true);
+///     list->presentRootLayer(Fade::Yes);
 #pragma once
 
 #include "game/battle/select/ZSelectCommon.h"

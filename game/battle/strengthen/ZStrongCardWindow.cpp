@@ -157,7 +157,7 @@ void ZStrongCardWindow::showSelectSingle() {
     list->setCheckFun(ZCheckMainCardFun{});
     list->setCheckExtType(ZSelectWindow::ZCheckType::ShowInGroups);
     list->resetUI(true);
-    list->presentRootLayer(true);
+    list->presentRootLayer(Fade::Yes);
 }
 
 void ZStrongCardWindow::showSelectMutli() {
@@ -170,7 +170,7 @@ void ZStrongCardWindow::showSelectMutli() {
     picker->setFirstObj(m_main);
     picker->setNewObj(m_pickerPreview.get());
     picker->listMaterials();
-    picker->presentRootLayer(true);
+    picker->presentRootLayer(Fade::Yes);
 }
 
 void ZStrongCardWindow::onSelectUId(int uid) {

@@ -31,7 +31,7 @@ void openPanel(ZStrongType type) {
     ZWindow::playButtonSound();
     const auto host = build<ZStrongMainWindow>();
     host->setStrongType(type);
-    host->presentRootLayer(true);
+    host->presentRootLayer(Fade::Yes);
 }
 
 } // namespace

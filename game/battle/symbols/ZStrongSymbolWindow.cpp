@@ -112,7 +112,7 @@ void ZStrongSymbolWindow::onOfferCardsClick(int index) {
     const auto picker = build<ZFourSelectSecond>(m_symbolId + index);
     picker->setDelegate(this);
     picker->listMaterials();
-    picker->presentRootLayer(true);
+    picker->presentRootLayer(Fade::Yes);
     ZCommonErrorProcess::getInstance()->updateCard(picker);
 }
 

@@ -17,7 +17,9 @@ bool showCooldown(Label* timer, Label* hint, Button* button, int end, std::funct
     timer->stopAllActions();
     const bool isOver = ZGameTime::hasReachTime(end);
     timer->setVisible(!isOver);
-    hint->setVisible(!isOver);
+    if (hint != nullptr) {
+        hint->setVisible(!isOver);
+    }
     button->setLabelAnchor(isOver ? kTitleAlone : kTitleAboveTimer);
     if (!isOver) {
         timer->runAction(ZServerTimer::create(end, "%s", ZTimerType::Clock, std::move(atZero)));

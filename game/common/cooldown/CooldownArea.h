@@ -1,4 +1,4 @@
-/// The countdown under a fight button while its cooldown runs, as the hunts and the boss show it.
+/// The countdown under a button while its cooldown runs, as the hunts, the boss and the guild battle's refresh show it.
 #pragma once
 
 #include "game/foundation/Prelude.h"
@@ -13,7 +13,8 @@ class Label;
 namespace game {
 
 /// The button's title rises above the countdown while it shows. Returns whether the cooldown is over, in which case
-/// the countdown and its hint are hidden; otherwise `atZero` runs when the countdown ends.
+/// the countdown and its hint are hidden; otherwise `atZero` runs when the countdown ends. A button with no hint
+/// beside its countdown passes none.
 bool showCooldown(Label* timer, Label* hint, Button* button, int end, std::function<void()> atZero = {});
 
 } // namespace game

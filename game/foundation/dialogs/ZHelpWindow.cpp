@@ -28,7 +28,7 @@ ZHelpWindow::ZHelpWindow() {
 ZHelpWindow* ZHelpWindow::show(std::string_view file, std::string_view title, std::string_view windowTitle) {
     const auto window = build<ZHelpWindow>();
     window->initWithConfig(ZLocalString::getLocalResName(file), title, windowTitle);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
     return window;
 }
 

@@ -142,12 +142,12 @@ void ZMessageBox::setFree(bool free) {
     const auto first = std::ranges::find_if(
         boxes, [free](const Ref<ZMessageBox>& box) { return box->getParent() || !box->m_waitsForFree || free; });
     if (first != boxes.end() && !(*first)->getParent()) {
-        Ref(*first)->presentRootLayer(false);
+        Ref(*first)->presentRootLayer(Fade::No);
     }
 }
 
-void ZMessageBox::presentRootLayer(bool) {
-    ZDialog::presentRootLayer(true);
+void ZMessageBox::presentRootLayer(Fade) {
+    ZDialog::presentRootLayer(Fade::Yes);
     showAction(m_pActionNode);
 }
 
@@ -178,7 +178,7 @@ void ZMessageBox::answer(bool ok) {
         return;
     }
     autorelease(Ref(this));
-    dismissRootLayer(true);
+    dismissRootLayer(Fade::Yes);
     std::erase_if(queue().msgList, [this](const Ref<ZMessageBox>& box) { return box.get() == this; });
     if (const auto guard = keepAlive(m_delegate); m_delegate) {
         ok ? m_delegate->onOK(this) : m_delegate->onCancel(this);

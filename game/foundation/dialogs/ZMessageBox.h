@@ -67,7 +67,7 @@ public:
     virtual void onOkClick() { answer(true); }
     virtual void onCancelClick() { answer(false); }
 
-    void presentRootLayer(bool fade) override;
+    void presentRootLayer(Fade fade) override;
 
 protected:
     /// The pop-in.

@@ -90,7 +90,7 @@ void ZNewbieGuide::showIn(Node* layer) {
     if (layer) {
         layer->addChild(this);
     } else {
-        presentRootLayer(false);
+        presentRootLayer(game::Fade::No);
     }
     setOpacity(0);
     m_pChatDlg->setPositionY(kChatHidden.y);

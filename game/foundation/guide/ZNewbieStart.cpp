@@ -184,7 +184,7 @@ void ZNewbieStart::finish() {
 
 void ZNewbieStart::onFadedOut() {
     hooks::trackEvent(TrackEvent::FirstStartEnded);
-    dismissRootLayer(true);
+    dismissRootLayer(game::Fade::Yes);
     GameServices::playMusic(hooks::cityMusic(), true);
 }
 

@@ -39,7 +39,7 @@ public:
             m_window = build<Window>();
         }
         if (m_loading && m_loading->isEnterForeground()) {
-            std::exchange(m_window, nullptr)->presentRootLayer(true);
+            std::exchange(m_window, nullptr)->presentRootLayer(Fade::Yes);
             setDone(true);
         }
     }

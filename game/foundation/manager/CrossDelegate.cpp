@@ -100,7 +100,7 @@ void CrossDelegate::ShowChatFullView() {
 
 void CrossDelegate::ChatSelectUser(ZWindow* friendWindow, std::optional<std::string_view> name) {
     if (friendWindow) {
-        friendWindow->scheduleOnce("closeForChat", 1, [friendWindow] { friendWindow->dismissRootLayer(true); });
+        friendWindow->scheduleOnce("closeForChat", 1, [friendWindow] { friendWindow->dismissRootLayer(Fade::Yes); });
     }
     Params params = chatParams();
     if (name) {

@@ -156,7 +156,7 @@ void ZGameManager::showLoginWindow(bool isAutomatic) {
     }
     removeLoadingNode();
     if (window) {
-        window->presentRootLayer(false);
+        window->presentRootLayer(Fade::No);
     }
 }
 
@@ -195,7 +195,7 @@ void ZGameManager::restart(bool toUpdate) {
     if (!toUpdate) {
         showLoginWindow(false);
     } else if (const Ref<ZWindow> window = screens::createUpdateWindow()) {
-        window->presentRootLayer(false);
+        window->presentRootLayer(Fade::No);
     }
 }
 

@@ -154,7 +154,7 @@ void ZGameManager::onPlayerReceived(DataView reply) {
         setHasLogin(true);
         ZGameDelegate::getUILayer()->dismissAllRootLayers();
         if (ZWindow* window = std::exchange(m_loginWindow, nullptr)) {
-            window->dismissRootLayer(true);
+            window->dismissRootLayer(Fade::Yes);
         }
         CrossDelegate::SNSEnterGame(true);
     }

@@ -27,11 +27,14 @@ Ref<T> build(Args&&... args) {
     }
 }
 
+/// Whether a window comes or goes with its fade: `presentRootLayer(Fade::Yes)`.
+enum class Fade : bool { No, Yes };
+
 /// Builds a window and presents it with a fade. From then on the window stack holds it.
 template <class T, class... Args>
 T* present(Args&&... args) {
     T* window = autorelease(build<T>(std::forward<Args>(args)...));
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
     return window;
 }
 

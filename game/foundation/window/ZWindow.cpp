@@ -32,23 +32,23 @@ Node* ZWindow::load(std::string_view layout, std::initializer_list<std::string_v
     return root;
 }
 
-void ZWindow::presentRootLayer(bool fade) {
-    ZRootScene::current()->presentWindow(this, fade);
+void ZWindow::presentRootLayer(Fade fade) {
+    ZRootScene::current()->presentWindow(this, fade == Fade::Yes);
 }
 
-void ZWindow::replaceRootLayer(bool fade) {
-    ZRootScene::current()->replaceWindow(this, fade);
+void ZWindow::replaceRootLayer(Fade fade) {
+    ZRootScene::current()->replaceWindow(this, fade == Fade::Yes);
 }
 
-void ZWindow::dismissRootLayer(bool fade) {
-    ZRootScene::current()->dissmisWindow(this, fade);
+void ZWindow::dismissRootLayer(Fade fade) {
+    ZRootScene::current()->dissmisWindow(this, fade == Fade::Yes);
 }
 
-void ZWindow::dismissAllLayers(bool fade) {
-    ZRootScene::current()->dissmisAllWinodw(fade);
+void ZWindow::dismissAllLayers(Fade fade) {
+    ZRootScene::current()->dissmisAllWinodw(fade == Fade::Yes);
 }
 
-void ZWindow::dismissLater(bool fade, float delay) {
+void ZWindow::dismissLater(Fade fade, float delay) {
     ZRootScene::current()->getTopLayer()->runAction(
         act::sequence(act::delay(delay), ZCallFuncI::create(this, &ZWindow::dismissRootLayer, fade)));
 }
@@ -95,12 +95,12 @@ void ZWindow::playSoundById(int id) {
 
 void ZWindow::onBackClick() {
     playButtonSound();
-    dismissRootLayer(true);
+    dismissRootLayer(Fade::Yes);
 }
 
 void ZWindow::onCloseClick() {
     playButtonSound();
-    dismissAllLayers(false);
+    dismissAllLayers(Fade::No);
 }
 
 void ZWindow::bindEditBox(std::string_view name, EditBox*& member) {
@@ -134,11 +134,11 @@ void ZWindow::onExit() {
     didMoveToWindow(nullptr);
 }
 
-void ZDialog::presentRootLayer(bool) {
+void ZDialog::presentRootLayer(Fade) {
     ZRootScene::current()->presentDialog(this);
 }
 
-void ZDialog::dismissRootLayer(bool) {
+void ZDialog::dismissRootLayer(Fade) {
     ZRootScene::current()->dissmisDialog(this);
 }
 

@@ -19,12 +19,12 @@ public:
     void init() override;
 
     /// These take the place of the root layer's namesakes, whose flags mean other things.
-    virtual void presentRootLayer(bool fade);
-    virtual void dismissRootLayer(bool fade);
-    void replaceRootLayer(bool fade);
-    void dismissAllLayers(bool fade);
+    virtual void presentRootLayer(Fade fade);
+    virtual void dismissRootLayer(Fade fade);
+    void replaceRootLayer(Fade fade);
+    void dismissAllLayers(Fade fade);
     /// The delay runs on while the window is covered.
-    void dismissLater(bool fade, float delay);
+    void dismissLater(Fade fade, float delay);
 
     /// Whether the transition that brings this window in fades.
     bool isEnableAnimaInOut() const { return m_enableAnimaInOut; }
@@ -75,8 +75,8 @@ private:
 /// A window that is shown above its owner without hiding it, and never fades.
 class ZDialog : public ZWindow {
 public:
-    void presentRootLayer(bool fade) override;
-    void dismissRootLayer(bool fade) override;
+    void presentRootLayer(Fade fade) override;
+    void dismissRootLayer(Fade fade) override;
 
     /// The first window below that is no dialog, or else the game window layer. Null when this is not on the stack.
     ZWindow* getOwnner() const;

@@ -1,6 +1,7 @@
 #include "game/guild/battle/ZFactionRankWindow.h"
 
 #include "game/battle/draw/ZDrawConfig.h"
+#include "game/common/cooldown/CooldownArea.h"
 #include "game/common/feed/FeedPoll.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
@@ -301,14 +302,8 @@ void ZFactionRankWindow::resetUI() {
     m_pLabelTip->setString({});
     m_pRefreshBtn->getParent()->setVisible(true);
     m_strip.getTable()->setVisible(true);
-    const bool coolingDown = !ZGameTime::hasReachTime(m_cooldownEnd);
-    m_pRefreshTimer->setVisible(coolingDown);
-    if (coolingDown) {
-        m_pRefreshTimer->runAction(ZServerTimer::create(m_cooldownEnd, "%s", ZTimerType::Clock, [this] { resetUI(); }));
-        m_pRefreshBtn->setLabelAnchor({0.5F, 0.7F});
-    } else {
-        m_pRefreshBtn->setLabelAnchor({0.5F, 0.5F});
-    }
+    const bool coolingDown =
+        !showCooldown(m_pRefreshTimer, nullptr, m_pRefreshBtn, m_cooldownEnd, [this] { resetUI(); });
     if (m_canRefresh != 0 && !coolingDown) {
         if (Node* glowing = ZUIHelper::playUIAnimWithTag(glow::kButton, m_pRefreshBtn, glow::kNewTag)) {
             glowing->setScale(kGlowScaleX, 1);

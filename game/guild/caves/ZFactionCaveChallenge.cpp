@@ -407,7 +407,7 @@ void ZFactionCaveChallenge::onBattleEnded(int, DataView, DataView extra) {
 }
 
 void ZFactionCaveChallenge::onDismissOK() {
-    dismissRootLayer(true);
+    dismissRootLayer(Fade::Yes);
 }
 
 } // namespace game

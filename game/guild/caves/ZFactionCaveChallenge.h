@@ -60,7 +60,6 @@ public:
     /// Only the id is kept for good: each use finds the record again in the cave list, which a reply may refill.
     void setCaveInfo(const _tFcCaveInfo& cave) { m_cave = cave; }
     const _tFcCaveInfo& getCaveInfo();
-    const _tFcCaveDetailInfo& getDetail() const { return m_detail; }
 
     void resetUI();
     void onBattleEnded(int winnerSide, DataView rewards, DataView extra) override;

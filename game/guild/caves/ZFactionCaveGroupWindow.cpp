@@ -238,7 +238,7 @@ void ZFactionCaveGroupWindow::onBtnStartChallengeClick() {
 void ZFactionCaveGroupWindow::onStartChallengeOK() {
     const Ref<ZFactionCaveChallenge> run = build<ZFactionCaveChallenge>();
     run->setCaveInfo(getCaveInfo());
-    run->replaceRootLayer(true);
+    run->replaceRootLayer(Fade::Yes);
 }
 
 } // namespace game

@@ -179,11 +179,11 @@ void ZFactionCaveWindow::onEnterCave(const _tFcCaveInfo& cave) {
     if (cave.tLimit == 1 || cave.state == cave::kInBattle) {
         const Ref<ZFactionCaveChallenge> run = build<ZFactionCaveChallenge>();
         run->setCaveInfo(cave);
-        run->presentRootLayer(true);
+        run->presentRootLayer(Fade::Yes);
     } else {
         const Ref<ZFactionCaveGroupWindow> group = build<ZFactionCaveGroupWindow>();
         group->setCaveInfo(cave);
-        group->presentRootLayer(true);
+        group->presentRootLayer(Fade::Yes);
     }
 }
 

@@ -59,7 +59,6 @@ public:
     void resetUI();
     void onEnterCave(const _tFcCaveInfo& cave);
 
-    const std::vector<_tFcCaveInfo>& getCaves() const { return m_caves; }
     /// The record of the list on the stack, by id: a refill may have moved or dropped it. Null then, or without a list.
     static _tFcCaveInfo* findCave(int caveId);
 

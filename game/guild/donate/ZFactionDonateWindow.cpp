@@ -3,11 +3,10 @@
 #include "game/foundation/config/GuildTables.h"
 #include "game/foundation/config/ZGameConfig.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
-#include "game/foundation/model/ZPlayer.h"
-#include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/tween/GaugeActions.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/guild/GuildActions.h"
 #include "game/guild/model/ZFaction.h"
@@ -133,9 +132,7 @@ const _tFcTechInfo* ZFactionDonateWindow::getTechInfo() const {
 }
 
 void ZFactionDonateWindow::showBalances() {
-    const ZUserBag* bag = ZPlayer::currPlayer()->getBag();
-    showNumber(*m_pGold, bag->getGold());
-    showNumber(*m_pCoin, bag->getCoin());
+    showPurse(m_pCoin, m_pGold, nullptr);
     showNumber(*m_pMyPoint, ZFaction::getMyInfo()->point);
 }
 

@@ -97,7 +97,7 @@ ZFactionJoinOrCreateWindow::ZFactionJoinOrCreateWindow() {
     onSuccess(GuildAction::Create, [this] {
         // Only in this window's place: one that the player has left would have the city replaced.
         if (scene() && scene()->getCurrentWindow() == this) {
-            autorelease(build<ZFactionMainWindow>())->replaceRootLayer(true);
+            autorelease(build<ZFactionMainWindow>())->replaceRootLayer(Fade::Yes);
         }
     });
 }

@@ -39,7 +39,7 @@ void ZFactionStartWindow::notifyFactionMsg(DataView reply) {
         joining->setCreateGold(reply["ClanGold"].asInt());
         next = joining;
     }
-    autorelease(next)->replaceRootLayer(false);
+    autorelease(next)->replaceRootLayer(Fade::No);
 }
 
 } // namespace game

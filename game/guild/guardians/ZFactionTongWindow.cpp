@@ -6,7 +6,6 @@
 #include "game/foundation/model/ZServerTimer.h"
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/text/ZLocalString.h"
-#include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
 #include "game/guild/GuildActions.h"
@@ -134,7 +133,7 @@ void ZFactionTongWindow::onAtkGoldClick() {
     }
     const Ref<ZFactionAtkGoldWindow> window = build<ZFactionAtkGoldWindow>();
     window->setGoldInfo(m_gold, m_feedSeconds);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
 }
 
 } // namespace game

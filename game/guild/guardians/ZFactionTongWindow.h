@@ -37,7 +37,6 @@ public:
 
     void resetUI();
     const _tFcGoldUser& getGoldInfo() const { return *m_gold; }
-    int getFeedSeconds() const { return m_feedSeconds; }
 
 private:
     void notifyActionMsg(ZDataRequest& request);

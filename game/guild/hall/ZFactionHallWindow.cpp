@@ -3,10 +3,9 @@
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/GuildTables.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
-#include "game/foundation/model/ZPlayer.h"
-#include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Glow.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/guild/GuildActions.h"
@@ -113,7 +112,7 @@ void ZFactionHallWindow::openDonation(int techId) {
     }
     const Ref<ZFactionDonateWindow> window = ZFactionDonateWindow::create();
     window->setTechInfo(tech);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
 }
 
 bool ZFactionHallWindow::onTabButtonChanged(Button*, int index) {
@@ -145,9 +144,7 @@ bool ZFactionHallWindow::onTabButtonChanged(Button*, int index) {
 }
 
 void ZFactionHallWindow::resetUI() {
-    const ZUserBag& bag = *ZPlayer::currPlayer()->getBag();
-    showNumber(*m_pGold, bag.getGold());
-    showNumber(*m_pCoin, bag.getCoin());
+    showPurse(m_pCoin, m_pGold, nullptr);
     const _tFcDetailInfo& box = *ZFaction::getBoxInfo();
     m_pFcMemCount->setString(fmt::format("{}/{}", box.curNum, box.maxNum));
     m_pFcMaterial->setString(fmt::format("{}/{}", box.material, box.maxMat));

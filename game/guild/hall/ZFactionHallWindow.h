@@ -46,8 +46,6 @@ public:
     void onPresented() override;
 
     void resetUI();
-    /// The technologies of the current tab, by id.
-    const std::vector<int>& getShownTechs() const { return m_techs.getItems(); }
 
 protected:
     bool onTabButtonChanged(Button* tab, int index) override;

@@ -48,7 +48,7 @@ ZFactionPenWindow::ZFactionPenWindow() {
         }
         const Ref<ZFactionDonateWindow> window = ZFactionDonateWindow::create();
         window->setTechInfo(bowl);
-        window->presentRootLayer(true);
+        window->presentRootLayer(Fade::Yes);
     });
     on("onPenHelpClick", [] {
         ZWindow::playButtonSound();

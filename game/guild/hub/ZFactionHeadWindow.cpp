@@ -42,7 +42,7 @@ ZFactionHeadWindow::ZFactionHeadWindow() {
         Weak<ZFactionHeadWindow> window(this);
         ZMessageBox::show(text("ZMP_MODIFY_SUCCESS"), {}, ZMessageBox::Buttons::Ok, act::call([window] {
                               if (window) {
-                                  window->dismissRootLayer(true);
+                                  window->dismissRootLayer(Fade::Yes);
                               }
                           }));
     });

@@ -46,7 +46,7 @@ ZFactionIconWindow::ZFactionIconWindow() {
         if (m_delegate) {
             m_delegate->onSelectIconById(m_iconId);
         }
-        dismissRootLayer(true);
+        dismissRootLayer(Fade::Yes);
     });
     load("FactionIconWnd.ccbi", {"ui/faction960.plist"});
 }
@@ -56,7 +56,7 @@ ZFactionIconWindow* ZFactionIconWindow::open(ZFactionIconDelegate* delegate, int
     window->setDelegate(delegate);
     window->setIconID(iconId);
     ZFactionIconWindow* shown = autorelease(std::move(window));
-    shown->presentRootLayer(true);
+    shown->presentRootLayer(Fade::Yes);
     return shown;
 }
 

@@ -15,6 +15,7 @@
 #include "game/foundation/model/ZUserCard.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
@@ -109,9 +110,7 @@ void ZFactionActiveWindow::onPresented() {
 }
 
 void ZFactionActiveWindow::showFunds() {
-    const ZUserBag& bag = *ZPlayer::currPlayer()->getBag();
-    showNumber(*m_pCoin, bag.getCoin());
-    showNumber(*m_pGold, bag.getGold());
+    showPurse(m_pCoin, m_pGold, nullptr);
 }
 
 void ZFactionActiveWindow::readLeague(DataView info) {

@@ -110,9 +110,9 @@ void ZFactionMemWindow::notifyFactionMsg(ZDataRequest& request) {
         resetUI();
     }
     if (action == GuildAction::Appoint) {
-        dismissRootLayer(true);
+        dismissRootLayer(Fade::Yes);
     } else if (action == GuildAction::Leave || action == GuildAction::Disband) {
-        dismissAllLayers(false);
+        dismissAllLayers(Fade::No);
     }
 }
 

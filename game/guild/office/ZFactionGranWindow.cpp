@@ -152,7 +152,7 @@ void ZFactionGranWindow::onFcAppointAngelClick(int slot) {
         ZFaction::setAppointIdx(slot);
         Ref<ZFactionMemWindow> list = build<ZFactionMemWindow>();
         list->setType(ZFactionMemWindow::kAppoint);
-        autorelease(std::move(list))->presentRootLayer(true);
+        autorelease(std::move(list))->presentRootLayer(Fade::Yes);
     }
 }
 

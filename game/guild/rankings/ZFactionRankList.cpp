@@ -28,7 +28,7 @@ const Registered<ZFactionRankList> kRegistered;
 void openList(int kind) {
     const Ref<ZFactionRankList> list = ZFactionRankList::create();
     list->setType(kind);
-    list->presentRootLayer(true);
+    list->presentRootLayer(Fade::Yes);
 }
 
 const screens::Opener kGuildsOpener(screens::LeagueRankings,

@@ -496,14 +496,14 @@ void ZMonsterMainWindow::onRankClick() {
     playButtonSound();
     const Ref<ZMonsterRankWnd> ranking = build<ZMonsterRankWnd>();
     ranking->setMyInfo(&m_myInfo);
-    ranking->presentRootLayer(true);
+    ranking->presentRootLayer(Fade::Yes);
 }
 
 void ZMonsterMainWindow::onRewardClick() {
     playButtonSound();
     const Ref<ZMonsterRewardWnd> rewards = build<ZMonsterRewardWnd>("MonsterReward.ccbi");
     rewards->setMyInfo(&m_myInfo);
-    rewards->presentRootLayer(true);
+    rewards->presentRootLayer(Fade::Yes);
 }
 
 } // namespace game

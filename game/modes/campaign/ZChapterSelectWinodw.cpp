@@ -181,7 +181,7 @@ void ZChapterSelectWinodw::onChapterClick(int index) {
         const auto stages = build<ZLevelSelectWindow>();
         stages->setChapterIndex(index);
         stages->resetUI();
-        stages->presentRootLayer(true);
+        stages->presentRootLayer(Fade::Yes);
     }
 }
 

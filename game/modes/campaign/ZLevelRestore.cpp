@@ -25,7 +25,7 @@ void ZLevelRestore::onRestore() {
     const bool endsChapter = ZUserMap::levelCount(chapter) - ZUserMap::hideLevelCount(chapter) == level + 1;
 
     if (isFirstDifficulty && endsChapter && ZUserMap::getInstance()->isMapIdPassed(m_mapId)) {
-        window->dismissRootLayer(true);
+        window->dismissRootLayer(Fade::Yes);
     } else {
         window->setChapterIndex(chapter, isFirstDifficulty ? std::nullopt : std::optional(level));
         window->resetUI();

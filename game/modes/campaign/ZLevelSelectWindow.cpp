@@ -216,7 +216,7 @@ void ZLevelSelectWindow::startDueGuide() {
     using campaign::isBetween;
     const auto toBattle = [this](GuideScript& s) { s.click(8, m_pBtnBattle, GuideScript::kWideMargin); };
     const auto toDeck = [this](GuideScript& s) { s.chat(1, 2).click(3, m_pBtnCardGroup).remove(); };
-    const auto toCity = [this](GuideScript& s) { s.chat(1, 6).remove().call([this] { dismissAllLayers(true); }); };
+    const auto toCity = [this](GuideScript& s) { s.chat(1, 6).remove().call([this] { dismissAllLayers(Fade::Yes); }); };
     const std::initializer_list<GuideHook> hooks = {
         {lessons::kFirstChapter, 8, isGuidePassed(lessons::kFirstChapter, 7), toBattle},
         {lessons::kFirstDeck, 1, isGuidePassed(lessons::kFirstBattle, 15) && isBetween(1011, 1021), toDeck},

@@ -44,7 +44,7 @@ ZColosseumConfigWindow::ZColosseumConfigWindow() {
         const bool isUnderEditor = scene && scene->currentWindowByType<ZColosseumConfig>();
         ZColosseumGetCard::ShowGetCard(m_record, true);
         if (isUnderEditor) {
-            dismissRootLayer(false);
+            dismissRootLayer(Fade::No);
         }
     });
 }
@@ -54,7 +54,7 @@ ZColosseumConfigWindow* ZColosseumConfigWindow::showWithPvpInfo(_tHPVPInfo* reco
     window->setPvpInfo(record);
     window->setReadOnly(isReadOnlyFor(*record, readOnly));
     window->initWithPlayer(record->entry);
-    window->presentRootLayer(true);
+    window->presentRootLayer(Fade::Yes);
     return window;
 }
 
@@ -88,7 +88,7 @@ ZColosseumConfig* ZColosseumConfig::showWithPvpInfo(_tHPVPInfo* record, bool rea
     editor->setNeedLockInfo(false);
     editor->setReadOnly(isReadOnlyFor(*record, readOnly));
     editor->resetUI(true);
-    editor->presentRootLayer(true);
+    editor->presentRootLayer(Fade::Yes);
     return editor;
 }
 

@@ -40,9 +40,9 @@ ZColosseumGetCard* ZColosseumGetCard::ShowGetCard(_tHPVPInfo* record, bool repla
     ZColosseumGetCard* window = autorelease(create());
     window->setPvpInfo(record);
     if (replace) {
-        window->replaceRootLayer(true);
+        window->replaceRootLayer(Fade::Yes);
     } else {
-        window->presentRootLayer(true);
+        window->presentRootLayer(Fade::Yes);
     }
     window->reveal(simulateShopBuy(record->getCardIds()));
     return window;
@@ -89,7 +89,7 @@ void ZColosseumGetCard::onBtnOk() {
     const Ref<ZColosseumGetCard> self = this;
     ZColosseumConfigWindow::showWithPvpInfo(m_record, false);
     ZColosseumConfig::showWithPvpInfo(m_record, false);
-    dismissRootLayer(false);
+    dismissRootLayer(Fade::No);
 }
 
 void ZColosseumGetCard::onBackClick() {

@@ -210,7 +210,7 @@ void ZColosseumList::onWatchReplayClick() {
     }
     ZReplayWindow* replays = autorelease(build<ZReplayWindow>());
     replays->initWithRequest(ZDataRequest::create(BattleAction::ListTournamentReplays, {{"PPID", m_record->pid}}));
-    replays->presentRootLayer(true);
+    replays->presentRootLayer(Fade::Yes);
 }
 
 void ZColosseumList::onCardConfigClick() {

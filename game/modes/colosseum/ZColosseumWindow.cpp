@@ -203,7 +203,7 @@ void ZColosseumWindow::onSignUpClick(int tournament) {
         ZColosseumList* bracket = autorelease(build<ZColosseumList>());
         bracket->setPvpInfo(record);
         bracket->resetUI();
-        bracket->presentRootLayer(true);
+        bracket->presentRootLayer(Fade::Yes);
     }
 }
 

@@ -419,7 +419,7 @@ void ZGodFightWindow::onWinRewardClick() {
     const Ref<ZGodFightCombo> rewards = build<ZGodFightCombo>();
     rewards->setCombo(m_myInfo.win);
     rewards->setPoint(m_myInfo.point);
-    rewards->presentRootLayer(true);
+    rewards->presentRootLayer(Fade::Yes);
 }
 
 void ZGodFightWindow::onRankClick() {

@@ -3,6 +3,7 @@
 #include "game/battle/playback/ZBattleController.h"
 #include "game/foundation/dialogs/ZHeavenBox.h"
 #include "game/foundation/model/ZUserBag.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/Pictures.h"
@@ -83,7 +84,7 @@ void ZDungeonChallenge::resetUI() {
     m_pLabelTitle->setString(record->name);
     m_pCurDungeon->setString(text("ZDUN_FORMAT_1", record->name, record->speed + 1));
     m_pCurSpeed->setString(fmt::format("{}/{}", record->speed, record->steps));
-    m_pActiveCost->setString(fmt::format("{}", record->energyCost));
+    showNumber(*m_pActiveCost, record->energyCost);
     ZUIHelper::markShort(m_pActiveCost, bag->getActive() < record->energyCost);
     m_pWinCondition->setString(record->winCondition);
     m_pBtnReset->setVisible(record->hasResetsLeft() && record->speed > 0 && record->isIn);
@@ -152,7 +153,7 @@ void ZDungeonChallenge::notifyDungeonMsg(Object* object) {
     }
     const ZDungeonWindow::_tDungeonInfo* record = ZDungeonWindow::recordAt(m_copyId, m_position);
     if (!record || !record->isIn) {
-        dismissRootLayer(true);
+        dismissRootLayer(Fade::Yes);
     }
 }
 

@@ -27,7 +27,6 @@ public:
     void pushMessage(std::string_view text, bool headline);
     /// The sentence of a won battle, one line of the log for each of its lines; the pass box when the run is done.
     void pushMessage(std::string_view battleText);
-    const ZRunLog& getLog() const { return m_log; }
 
 private:
     void notifyDungeonChallengeMsg(const Reply& reply);

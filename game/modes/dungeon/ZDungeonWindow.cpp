@@ -6,6 +6,7 @@
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/net/TypedRequests.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Funds.h"
 #include "game/modes/ModeScreens.h"
@@ -265,7 +266,7 @@ void ZDungeonWindow::resetSubUI() {
         }
     }
 
-    m_pSubLabel[0]->setString(fmt::format("{}", record->steps));
+    showNumber(*m_pSubLabel[0], record->steps);
     m_pSubLabel[1]->setString(record->lvLimit < 1 ? record->recommendedLevel : fmt::format("Lv{}", record->lvLimit));
     m_pSubLabel[2]->setString("");
     m_pSubLabel[3]->setString(fmt::format("{}/{}", record->speed, record->steps));

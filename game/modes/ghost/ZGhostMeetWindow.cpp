@@ -220,7 +220,7 @@ void ZGhostMeetWindow::notifyArrsetMsg(const Reply& reply) {
         break;
     case GhostAction::Fight:
         stopObserving(GhostAction::Fight);
-        dismissLater(false, kDismissDelay);
+        dismissLater(Fade::No, kDismissDelay);
         ZBattleController::getInstance()->startBattle(reply.getResult(), false);
         break;
     default:

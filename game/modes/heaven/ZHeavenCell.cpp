@@ -5,6 +5,7 @@
 #include "game/foundation/model/ZUserMap.h"
 #include "game/foundation/net/TypedRequests.h"
 #include "game/foundation/resources/ZPlistManager.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/widgets/ZRichLabelTTF2.h"
@@ -14,8 +15,6 @@
 #include "platform/controls/Button.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
-
-#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -61,7 +60,7 @@ void ZHeavenCell::resetUI() {
     const auto& floors = ZHeaven::heavensList[m_tower];
     const bool hasFloors = !floors.empty();
     if (hasFloors) {
-        m_pEnemyNum->setString(fmt::format("{}", floors.back().enemyCount));
+        showNumber(*m_pEnemyNum, floors.back().enemyCount);
         showFrame(*m_pRewardIcon, m_tower >= kFirstGreatPrize ? "705.png" : "704.png");
     }
     if (m_locked) {
@@ -106,7 +105,7 @@ void ZHeavenCell::onResetClick() {
         const auto climb = build<ZHeavenChallenge>();
         climb->setTowerIndex(m_tower);
         climb->resetUI();
-        autorelease(climb)->presentRootLayer(true);
+        autorelease(climb)->presentRootLayer(Fade::Yes);
         return;
     }
     if (tower->resetGold <= 0) {

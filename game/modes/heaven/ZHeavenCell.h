@@ -18,7 +18,6 @@ public:
     ZHeavenCell();
     void clear() override;
 
-    int getTowerNumber() const { return m_tower; }
     void setTowerNumber(int tower) { m_tower = tower; }
     void setLocked(bool locked) { m_locked = locked; }
     void setNeedsReset(bool needsReset) { m_needsReset = needsReset; }

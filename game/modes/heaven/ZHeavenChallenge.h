@@ -31,7 +31,6 @@ public:
     void onCloseClick() override;
 
     void setTowerIndex(int tower);
-    int getTowerIndex() const { return m_tower; }
     void resetUI();
     bool isBusy() const { return m_busy; }
 
@@ -39,7 +38,6 @@ public:
     void setMsgTitle(std::string title) { m_msgTitle = std::move(title); }
     /// One line of the log, after the log's title.
     void pushMessage(std::string_view text, bool headline);
-    const ZRunLog& getLog() const { return m_log; }
 
     /// After a step's battle: the outcome in the log, and the pass box for a tower that is done.
     void onBattleRestored();

@@ -24,7 +24,7 @@ namespace {
 const Registered<ZHeavenWindow> kRegistered;
 const screens::Opener kOpener(screens::HeavenTower, [](screens::Opening how) {
     if (how == screens::Opening::Replace) {
-        autorelease(build<ZHeavenWindow>())->replaceRootLayer(true);
+        autorelease(build<ZHeavenWindow>())->replaceRootLayer(Fade::Yes);
     } else {
         ZHeavenWindow::startWithLoading();
     }

@@ -2,6 +2,7 @@
 
 #include "game/foundation/list/ZCellHelper.h"
 #include "game/foundation/model/ZPlayer.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -154,10 +155,10 @@ void ZHellRank::resetUI() {
         }
     }
     if (m_hellInfo) {
-        m_pRemainTimes->setString(fmt::format("{}", m_hellInfo->livesLeft()));
+        showNumber(*m_pRemainTimes, m_hellInfo->livesLeft());
         m_pPreRank->setString(ZUIHelper::rank2str(m_hellInfo->predict, m_hellInfo->showNum));
-        m_pHisLayerMax->setString(fmt::format("{}", m_hellInfo->calcNum));
-        m_pCurLayerMax->setString(fmt::format("{}", m_hellInfo->curMax));
+        showNumber(*m_pHisLayerMax, m_hellInfo->calcNum);
+        showNumber(*m_pCurLayerMax, m_hellInfo->curMax);
     }
     m_ranks.reload();
 }

@@ -7,6 +7,7 @@
 #include "game/foundation/manager/Sounds.h"
 #include "game/foundation/manager/ZGameManager.h"
 #include "game/foundation/resources/ZPlistManager.h"
+#include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
@@ -141,7 +142,7 @@ void ZHellWindow::notifyUserInfo(DataView userInfo) {
 }
 
 void ZHellWindow::resetUI() {
-    m_pMaxLayer->setString(fmt::format("{}", m_info.curMax));
+    showNumber(*m_pMaxLayer, m_info.curMax);
     // While the guardian is in view, another go would slide both views out of the window.
     m_pBtnGo->setEnabled(!m_guardianShown);
     if (m_info.life < m_info.maxLife) {
@@ -232,7 +233,7 @@ void ZHellWindow::onRankClick() {
     // The record is handed over before the window asks for its band.
     const auto rank = build<ZHellRank>();
     rank->setHellInfo(&m_info);
-    autorelease(rank)->presentRootLayer(true);
+    autorelease(rank)->presentRootLayer(Fade::Yes);
 }
 
 void ZHellWindow::onHellHelpClick() {

@@ -91,7 +91,7 @@ void ZChallengeWindow::resetUI() {
     }
     if (m_myLadderInfo.layer >= m_layer) {
         if (!std::exchange(m_isLeaving, true)) {
-            dismissLater(false, kDismissDelay);
+            dismissLater(Fade::No, kDismissDelay);
         }
         return;
     }

@@ -38,8 +38,6 @@ public:
     void initWithLayer(int layer);
     void resetUI();
 
-    int getLayer() const { return m_layer; }
-
     void onAddChallengeTimesClick();
 
 private:

@@ -13,8 +13,6 @@ public:
     ~ZFamousWindow() override;
     void init() override;
 
-    const std::vector<_tLadderInfo>& getFamous() const { return m_famous.getItems(); }
-
 private:
     void showFamous(DataView reply);
 

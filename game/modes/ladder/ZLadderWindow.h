@@ -29,9 +29,6 @@ public:
     void resetUI(bool reload);
     void updateTimes();
 
-    const std::vector<_tLadderInfo>& getNeighbours() const { return m_neighbours; }
-    const std::vector<_tLadderInfo>& getTop() const { return m_top; }
-
     void onUpgradeClick();
     void onFamousClick();
     void onReplayClick();

@@ -130,7 +130,7 @@ ZUpgradeWindow::ZUpgradeWindow() {
         if (cell.getType() == ZUpgradeCell::kOpen) {
             ZChallengeWindow* challenge = autorelease(build<ZChallengeWindow>());
             challenge->initWithLayer(cell.getLadderLayer());
-            challenge->presentRootLayer(true);
+            challenge->presentRootLayer(Fade::Yes);
         }
     });
     load("LadderUpgrade.ccbi", {ladder::kSheet});

@@ -31,7 +31,6 @@ public:
     void bindTo(LayoutOwner& owner, std::string_view name);
     /// Appends the line and shows it; from the sixth line on the log goes back to its start.
     void push(std::string text, bool headline);
-    const std::vector<Entry>& getEntries() const { return m_rows.getItems(); }
 
 private:
     CellList<Row, Entry> m_rows;

@@ -107,7 +107,7 @@ void ZTempleCollect::onTouched() {
     m_pActionNode->stopAllActions();
     const float height = getContentSize().height;
     m_pActionNode->runAction(
-        act::sequence(act::moveTo(kSlideOut, {0, -height}), act::call([this] { dismissRootLayer(true); })));
+        act::sequence(act::moveTo(kSlideOut, {0, -height}), act::call([this] { dismissRootLayer(Fade::Yes); })));
 }
 
 } // namespace game

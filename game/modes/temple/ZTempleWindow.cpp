@@ -327,7 +327,7 @@ void ZTempleWindow::showCollected(DataView reply) {
     m_pRewardTable->reloadData(false);
     auto collect = build<ZTempleCollect>();
     collect->initWithGainInfo(reply);
-    autorelease(collect)->presentRootLayer(true);
+    autorelease(collect)->presentRootLayer(Fade::Yes);
     m_isTrying = false;
 }
 

@@ -32,8 +32,6 @@ public:
     void resetUI();
     void updateMoney();
 
-    int getCurNpc() const { return m_curNpc; }
-    int getFilled() const { return m_filled; }
     bool isTrying() const { return m_isTrying; }
     void setTrying(bool trying) { m_isTrying = trying; }
 

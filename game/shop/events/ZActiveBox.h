@@ -43,10 +43,7 @@ public:
     void update(float dt) override;
     void onExit() override;
 
-    int getCurrentBox() const { return m_current; }
     Roll getRoll() const { return m_roll; }
-    int getHighlight() const { return m_highlight; }
-    const _tBoxInfo& getBox(std::size_t index) const { return m_boxes.at(index); }
 
     virtual void resetUI();
     void resetUI(bool) override { resetUI(); }

@@ -82,8 +82,6 @@ public:
     void resetUI(bool rewind) override;
     void schedulerActiveTimer() override;
 
-    int getFlags() const { return m_flags; }
-
 private:
     bool hasRanking() const { return (m_flags & (kRechargeRank | kConsumeRank)) != 0; }
     bool hasThresholds() const { return (m_flags & (kRechargePay | kConsumePay)) != 0; }

@@ -67,7 +67,6 @@ public:
     ZActiveExchange();
     void init() override;
     void schedulerActiveTimer() override;
-    const std::vector<ExchangeOffer>& getOffers() const { return m_offers.getItems(); }
 
 private:
     void readReply(const Reply& reply);

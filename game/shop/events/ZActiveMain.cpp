@@ -3,7 +3,6 @@
 #include "game/foundation/Openers.h"
 #include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/model/ZUserBag.h"
-#include "game/foundation/text/Numerals.h"
 #include "game/foundation/ui/Funds.h"
 #include "game/shop/ShopScreens.h"
 #include "game/shop/events/EventActions.h"
@@ -135,12 +134,6 @@ void ZActiveMain::changeIndex(int index) {
         }
     }
     resetUI(false);
-}
-
-ZActiveRootLayer* ZActiveMain::getCurrentPanel() const {
-    return m_current >= 0 && std::cmp_less(m_current, m_panels.size())
-               ? m_panels[static_cast<std::size_t>(m_current)].panel.get()
-               : nullptr;
 }
 
 void ZActiveMain::rebuildBar() {

@@ -41,8 +41,6 @@ public:
 
     /// Null for a kind without a panel.
     static Ref<ZActiveRootLayer> createActiveByType(int type);
-    /// The panel on show; null without one.
-    ZActiveRootLayer* getCurrentPanel() const;
 
 private:
     struct Slot {

@@ -33,7 +33,6 @@ public:
     void resetUI(bool rewind) override;
     void schedulerActiveTimer() override;
 
-    const std::vector<ZTreeUserInfo>& getTicker() const { return m_ticker; }
     /// Adds the records that are new, in the order of their ids, and keeps the latest four.
     static void mergeTicker(std::vector<ZTreeUserInfo>& ticker, DataView records);
 

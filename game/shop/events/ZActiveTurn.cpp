@@ -11,7 +11,6 @@
 #include "game/foundation/model/ZUserCard.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
-#include "game/foundation/ui/Pictures.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/widgets/ZRichSprite.h"
 #include "game/shop/events/EventActions.h"

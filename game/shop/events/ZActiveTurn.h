@@ -40,8 +40,6 @@ public:
     void schedulerActiveTimer() override;
 
     Phase getPhase() const { return m_phase; }
-    int getFreeNum() const { return m_freeNum; }
-    int getLucky() const { return m_lucky; }
     /// The first card dealt at least three times; 0 for none.
     static int winningCard(const std::array<int, kCards>& cards);
 

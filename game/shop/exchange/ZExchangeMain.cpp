@@ -8,7 +8,6 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/text/ZLocalString.h"
-#include "game/foundation/ui/Pictures.h"
 #include "game/shop/ShopScreens.h"
 #include "platform/text/Label.h"
 

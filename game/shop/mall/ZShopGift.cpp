@@ -85,7 +85,7 @@ ZShopGift::ZShopGift() {
     bind("m_pBtnLeft", m_pBtnLeft);
     m_packs.bindTo(*this, "m_pTable");
     m_packs.onFill([this](ZShopGiftCell& cell, const Ref<ZCommodity>& pack, int) { cell.resetUI(pack, this); });
-    on("onChangeType", [this] { dismissRootLayer(true); });
+    on("onChangeType", [this] { dismissRootLayer(Fade::Yes); });
     on("onBtnMoveClick", &ZShopGift::onBtnMoveClick);
     load("Shop3.ccbi", {kSheet});
     m_packs.getTable()->setDirection(ScrollDirection::Horizontal);

@@ -47,7 +47,7 @@ TEST_F(Assistant, EachRowLeadsToItsScreen) {
         EXPECT_EQ(g_opened[0].screen, expected.screen) << row;
         EXPECT_EQ(g_opened[0].how, expected.how) << row;
         if (ZWindow::current() && ZWindow::current()->getClass() == "ZAssistWindow") {
-            ZWindow::current()->dismissRootLayer(false);
+            ZWindow::current()->dismissRootLayer(Fade::No);
         }
         play("wait 0.5");
     }

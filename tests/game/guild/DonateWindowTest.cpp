@@ -21,7 +21,7 @@ protected:
         _tFcTechInfo tech;
         tech.id = techId;
         window->setTechInfo(&tech);
-        window->presentRootLayer(true);
+        window->presentRootLayer(Fade::Yes);
         play("until ZFactionDonateWindow");
     }
 

@@ -109,7 +109,7 @@ TEST_F(DeckWindows, AnEditorThatClosesDuringAFlightReturnsCleanCells) {
     const int children = slot->getChildCount();
     static_cast<ZTableViewDelegate&>(editor).tableCellTouched(nullptr, &find("m_pCellTable[0]"));
     EXPECT_GT(slot->getChildCount(), children);
-    editor.dismissRootLayer(false);
+    editor.dismissRootLayer(Fade::No);
     play("wait 1");
     EXPECT_EQ(slot->getChildCount(), children);
 }

@@ -23,7 +23,7 @@ protected:
 
     void open() {
         m_list->resetUI(true);
-        m_list->presentRootLayer(true);
+        m_list->presentRootLayer(Fade::Yes);
         play("until ZSelectWindow");
     }
 

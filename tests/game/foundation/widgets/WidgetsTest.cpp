@@ -10,6 +10,7 @@
 #include "tests/support/Stage.h"
 #include "tools/pack/layout/LayoutCompiler.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace game {

@@ -79,44 +79,45 @@ TEST_F(Windows, ChainsOfRequestsEndWithExactlyTheTopWindowRunning) {
     } cases[] = {
         {"dialog over a window", [&] { window("w"), dialog("d"); }, "city w+ d+*"},
         {"window over a dialog", [&] { settled(dialog("d")), window("w"); }, "city d w+*"},
-        {"back to a dialog", [&] { settled(dialog("d")), settled(window("w"))->dismissRootLayer(true); }, "city+ d+*"},
-        {"a dialog is replaced", [&] { settled(dialog("d")), build<Dialog>("e")->replaceRootLayer(true); },
+        {"back to a dialog", [&] { settled(dialog("d")), settled(window("w"))->dismissRootLayer(Fade::Yes); },
+         "city+ d+*"},
+        {"a dialog is replaced", [&] { settled(dialog("d")), build<Dialog>("e")->replaceRootLayer(Fade::Yes); },
          "city+ e+*"},
-        {"the city is never replaced", [&] { build<Window>("w")->replaceRootLayer(true); }, "city w+*"},
+        {"the city is never replaced", [&] { build<Window>("w")->replaceRootLayer(Fade::Yes); }, "city w+*"},
         {"back to the city after a replacement over it",
          [&] {
-             build<Window>("w")->replaceRootLayer(true);
+             build<Window>("w")->replaceRootLayer(Fade::Yes);
              settle();
-             ZWindow::current()->dismissRootLayer(true);
+             ZWindow::current()->dismissRootLayer(Fade::Yes);
          },
          "city+*"},
-        {"come and gone at once", [&] { window("w")->dismissRootLayer(true); }, "city+*"},
-        {"all closed at once", [&] { window("w")->dismissAllLayers(false); }, "city+*"},
+        {"come and gone at once", [&] { window("w")->dismissRootLayer(Fade::Yes); }, "city+*"},
+        {"all closed at once", [&] { window("w")->dismissAllLayers(Fade::No); }, "city+*"},
         {"none overtakes a dialog", [&] { window("w"), dialog("d"), window("x"); }, "city w d x+*"},
         {"a replacement is dismissed at once",
          [&] {
              settled(window("w")), settled(window("old"));
              const auto next = build<Window>("new");
-             next->replaceRootLayer(true);
-             next->dismissRootLayer(true);
+             next->replaceRootLayer(Fade::Yes);
+             next->dismissRootLayer(Fade::Yes);
          },
          "city w+*"},
         {"dismissed twice",
          [&] {
              const auto shown = settled(window("w"));
-             shown->dismissRootLayer(true);
+             shown->dismissRootLayer(Fade::Yes);
              settle();
-             shown->dismissRootLayer(true);
+             shown->dismissRootLayer(Fade::Yes);
          },
          "city+*"},
         {"from under two dialogs",
          [&] {
              const auto shown = settled(window("w"));
              settled(dialog("d")), settled(dialog("e"));
-             shown->dismissRootLayer(true);
+             shown->dismissRootLayer(Fade::Yes);
          },
          "city+ d+ e+*"},
-        {"later, while covered", [&] { settled(window("w"))->dismissLater(true, 0.8F), window("x"); }, "city x+*"},
+        {"later, while covered", [&] { settled(window("w"))->dismissLater(Fade::Yes, 0.8F), window("x"); }, "city x+*"},
     };
     for (const auto& c : cases) {
         c.requests();
@@ -129,7 +130,7 @@ TEST_F(Windows, ChainsOfRequestsEndWithExactlyTheTopWindowRunning) {
 
 TEST_F(Windows, OneThatIsReplacedWithinABatchIsNeverEntered) {
     present<Window>("first");
-    build<Window>("second")->replaceRootLayer(true);
+    build<Window>("second")->replaceRootLayer(Fade::Yes);
     settle();
     EXPECT_THAT(takeEvents(),
                 testing::AllOf(testing::Contains("second arrived"), testing::Not(testing::Contains("first enters"))));
@@ -140,7 +141,7 @@ TEST_F(Windows, TheLastOneOverAnEmptyGameLayerTakesTheSceneWithIt) {
     root().getGameShowLayer()->removeAllChildren();
     ZWindow* last = present<Window>("last");
     settle();
-    last->dismissRootLayer(true);
+    last->dismissRootLayer(Fade::Yes);
     settle();
     EXPECT_EQ(ZRootScene::find(), nullptr);
     EXPECT_FALSE(director().hasEnded());
@@ -152,7 +153,7 @@ TEST_F(Windows, AChangeWhileTheSceneFadesAwayLeavesNothingToTouch) {
     for (const float delay : {0.1F, 0.3F}) {
         ZWindow* shown = present<Window>("w");
         settle();
-        shown->dismissLater(false, delay);
+        shown->dismissLater(Fade::No, delay);
         loading.start();
         play("wait 0.4");
         EXPECT_FALSE(touches().isEnabled()) << delay;
@@ -340,7 +341,7 @@ TEST_F(Windows, TheBusyIndicatorTakesTouchesOnlyWhileShownAndLocked) {
     EXPECT_FALSE(takesTouch());
     indicator->setLockTouch(true);
     EXPECT_TRUE(takesTouch());
-    shown->dismissRootLayer(false);
+    shown->dismissRootLayer(Fade::No);
     settle();
     EXPECT_FALSE(takesTouch()) << "a dismissal hides it";
 }
