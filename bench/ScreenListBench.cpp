@@ -21,6 +21,7 @@ constexpr int kLongList = 1000;
 /// Enough rows for the list to swing as far as the long one.
 constexpr int kShortList = 30;
 constexpr int kSwingFrames = 80;
+constexpr int kHalfSwing = kSwingFrames / 2;
 
 /// A screen with a list that the server fills, opened and left again by taps, with a reply of so many rows.
 struct ListScreen {
@@ -110,9 +111,8 @@ double secondsOfSwing(Driver& driver, const ListScreen& screen, int rows, float 
     const auto seconds = bench::compareTimes(
         [&] {
             for (int frame = 0; frame < kSwingFrames; ++frame) {
-                const int away = std::abs(frame - kSwingFrames / 2);
-                table.setContentOffset(middle +
-                                       engine::Point{0, swing * static_cast<float>(away) / (kSwingFrames / 2)});
+                const int away = std::abs(frame - kHalfSwing);
+                table.setContentOffset(middle + engine::Point{0, swing * static_cast<float>(away) / kHalfSwing});
                 engine::Clock::advance(std::chrono::microseconds(33'334));
                 zolta::renderer::drawFrame();
             }

@@ -20,7 +20,6 @@
 #include "game/common/shop/Purchase.h"
 #include "game/foundation/config/LoadConfig.h"
 #include "game/foundation/config/Scrambler.h"
-#include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/model/ZNotifyInfo.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/net/ReplyStatus.h"
@@ -188,10 +187,10 @@ std::vector<std::string> tableSeeds() {
     return seeds;
 }
 
-/// What the model takes from a reply, or from a part of one, as the screens hand it on.
+/// What the model takes from a reply, or from a part of one, as the screens hand it on. The player's data is left to
+/// the play scripts' damaged replies: reading it shows boxes and reports the guide's steps.
 void readReplyPart(engine::DataView part) {
     using namespace game;
-    parseUserInfo(part);
     ReplyStatus::parse(part);
     ShopBuyResult::parse(part);
     ZUIHelper::parseRewardInfo(part);

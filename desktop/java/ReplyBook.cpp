@@ -14,6 +14,7 @@ constexpr const char* kSequence = "sequence";
 constexpr std::string_view kParameter = "$request.";
 constexpr std::string_view kLast = "$last";
 constexpr std::string_view kLastBy = "$last by ";
+constexpr std::string_view kLastLess = "$last less ";
 constexpr std::string_view kFragmentFolder = "shared/";
 
 /// The key under which a value is remembered: its own, after that of the object or list that holds it.
@@ -112,9 +113,10 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
         if (value.isArray() && key) {
             spliceLast(value, placeOf(holder, *key));
         }
-        // {"$last by Type": [{"Type": 43, "Num": "$last-4"}]} is the list last sent there with those elements changed.
-        if (value.isObject() && value.size() == 1 && key && value.getMemberNames().front().starts_with(kLastBy)) {
-            return editList(value, placeOf(holder, *key));
+        // {"$last by Type": [{"Type": 43, "Num": "$last-4"}]} is the list last sent there with those elements changed,
+        // {"$last less MID": [3]} the same list without them.
+        if (key && isListEdit(value)) {
+            return editList(value, placeOf(holder, *key), request);
         }
         // {"$last": ...} is the value last sent there, or else what it holds.
         if (value.isObject() && value.size() == 1 && value.isMember(std::string(kLast)) && key) {
@@ -196,17 +198,43 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
     }
 }
 
-bool ReplyBook::editList(Json::Value& value, const std::string& place) const {
-    // The form was checked as its file was read.
-    const std::string form = value.getMemberNames().front();
-    const std::string field = form.substr(kLastBy.size());
-    const Json::Value& edits = value[form];
+bool ReplyBook::editList(Json::Value& value, const std::string& place, const Json::Value& request) const {
+    // The forms were checked as their file was read.
     const auto last = m_lastSent.find(place);
     if (last == m_lastSent.end() || !last->second.isArray()) {
         return false;
     }
+    const auto resolved = [&](const Json::Value& written) {
+        const bool asked = written.isString() && written.asString().starts_with(kParameter);
+        return asked && request.isObject() ? request[written.asString().substr(kParameter.size())]
+               : asked                     ? Json::Value()
+                                           : written;
+    };
     Json::Value list = last->second;
-    for (const Json::Value& edit : edits) {
+    std::string field;
+    Json::Value edits(Json::arrayValue);
+    // What goes goes first, so that the same reply may then add an element of that field anew.
+    for (const std::string& form : value.getMemberNames()) {
+        if (form.starts_with(kLastBy)) {
+            field = form.substr(kLastBy.size());
+            edits = value[form];
+            continue;
+        }
+        const std::string gone = form.substr(kLastLess.size());
+        Json::Value kept(Json::arrayValue);
+        for (Json::Value& element : list) {
+            const bool named = element.isObject() && element.isMember(gone);
+            if (!named || std::ranges::none_of(value[form],
+                                               [&](const Json::Value& id) { return resolved(id) == element[gone]; })) {
+                kept.append(std::move(element));
+            }
+        }
+        list = std::move(kept);
+    }
+    for (Json::Value edit : edits) {
+        for (const std::string& name : edit.getMemberNames()) {
+            edit[name] = resolved(edit[name]);
+        }
         // The element of the same field changes in its place; one without it comes last.
         Json::Value* former = nullptr;
         for (Json::Value& element : list) {

@@ -41,8 +41,8 @@ private:
     std::string send(const Json::Value& reply, const JsonSource& source, const Json::Value& request);
     /// Puts the elements of the list last sent at `place` where the list holds a lone "$last".
     void spliceLast(Json::Value& list, const std::string& place) const;
-    /// Fills in {"$last by Type": [...]}; false when no list was sent there yet.
-    bool editList(Json::Value& value, const std::string& place) const;
+    /// Fills in {"$last by Type": [...]} and {"$last less MID": [...]}; false when no list was sent there yet.
+    bool editList(Json::Value& value, const std::string& place, const Json::Value& request) const;
     void remember(const Json::Value& tree, const std::string& holder);
     void check(const JsonSource& source);
     const JsonSource* keep(JsonSource reply);

@@ -22,6 +22,7 @@ constexpr const char* kAsText = "$text";
 /// Kept for the reply book, which fills it in as it sends (docs/replies.md).
 constexpr const char* kLastOr = "$last";
 constexpr std::string_view kLastBy = "$last by ";
+constexpr std::string_view kLastLess = "$last less ";
 constexpr std::string_view kNow = "$now";
 
 } // namespace
@@ -29,8 +30,19 @@ constexpr std::string_view kNow = "$now";
 namespace {
 
 /// {"$last by Type": [{"Type": 43, "Num": "$last-4"}]}: every element names its field, and former values take offsets.
-void checkListEdit(const Json::Value& object, const std::string& field, const JsonSource& source) {
-    const Json::Value& edits = object[std::string(kLastBy) + field];
+void checkListEdit(const Json::Value& object, const std::string& form, const JsonSource& source) {
+    const Json::Value& edits = object[form];
+    // {"$last less MID": [3, "$request.MailID"]}: the elements of those values go.
+    if (form.starts_with(kLastLess)) {
+        const bool plain = edits.isArray() && std::ranges::none_of(edits, [](const Json::Value& given) {
+                               return given.isObject() || given.isArray();
+                           });
+        if (form.size() == kLastLess.size() || !plain) {
+            source.fail(object, R"(elements are taken away by {"$last less MID": [3, "$request.MailID"]})");
+        }
+        return;
+    }
+    const std::string field = form.substr(kLastBy.size());
     if (field.empty() || !edits.isArray()) {
         source.fail(object, R"(a list is edited by {"$last by Type": [{"Type": 43, "Num": "$last-4"}]})");
     }
@@ -49,6 +61,16 @@ void checkListEdit(const Json::Value& object, const std::string& field, const Js
 }
 
 } // namespace
+
+bool isListEdit(const Json::Value& object) {
+    if (!object.isObject() || object.empty() || object.size() > 2) {
+        return false;
+    }
+    const std::vector<std::string> forms = object.getMemberNames();
+    const auto by = std::ranges::count_if(forms, [](const std::string& form) { return form.starts_with(kLastBy); });
+    const auto less = std::ranges::count_if(forms, [](const std::string& form) { return form.starts_with(kLastLess); });
+    return by <= 1 && less <= 1 && by + less == std::ssize(forms);
+}
 
 std::optional<std::int64_t> parseOffset(std::string_view text) {
     static const std::map<char, std::int64_t> kUnits{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
@@ -174,13 +196,17 @@ Json::Value ReplySets::expandObject(const Json::Value& object, const Trail& trai
     if (object.size() == 1 && object.isMember(kAsText)) {
         return toOneLine(expand(object[kAsText], trail));
     }
-    if (object.size() == 1 && (object.isMember(kLastOr) || object.getMemberNames().front().starts_with(kLastBy))) {
-        const std::string form = object.getMemberNames().front();
-        if (form != kLastOr) {
-            checkListEdit(object, form.substr(kLastBy.size()), *trail.back());
-        }
+    if (object.size() == 1 && object.isMember(kLastOr)) {
         Json::Value kept(Json::objectValue);
-        kept[form] = expand(object[form], trail);
+        kept[kLastOr] = expand(object[kLastOr], trail);
+        return kept;
+    }
+    if (isListEdit(object)) {
+        Json::Value kept(Json::objectValue);
+        for (const std::string& form : object.getMemberNames()) {
+            checkListEdit(object, form, *trail.back());
+            kept[form] = expand(object[form], trail);
+        }
         return kept;
     }
     Json::Value own(Json::objectValue);
@@ -190,7 +216,8 @@ Json::Value ReplySets::expandObject(const Json::Value& object, const Trail& trai
         } else if (key != kInclude) {
             trail.back()->fail(
                 object[key],
-                fmt::format(R"("{}" is neither "$include" nor a lone "$text", "$last" or "$last by")", key));
+                fmt::format(R"("{}" is neither "$include" nor a lone "$text", "$last", "$last by" or "$last less")",
+                            key));
         }
     }
     if (!object.isMember(kInclude)) {

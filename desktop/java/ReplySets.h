@@ -15,6 +15,9 @@ namespace desktop {
 /// The seconds of "", "+90", "-2d" or "+1h+30m" (units s, m, h, d); nothing for any other text.
 std::optional<std::int64_t> parseOffset(std::string_view text);
 
+/// Whether `object` edits the list last sent under its key: one "$last by F", one "$last less F", or both.
+bool isListEdit(const Json::Value& object);
+
 /// A file is read when it is first needed. Everything here throws Mistake.
 class ReplySets {
 public:

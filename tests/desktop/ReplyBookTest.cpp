@@ -125,6 +125,23 @@ TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
     EXPECT_EQ(answer("use"), R"({"W":{"Bead":[{"Num":4,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9}]}})");
 }
 
+TEST_F(Replies, AFormerListLosesTheElementsOfAField) {
+    write("base/read", R"({"Box": {"List": {"$last by MID": [{"MID": "$request.MID", "Status": 1}]}}})");
+    write("base/drop", R"({"Box": {"List": {"$last less MID": ["$request.MID", 9]}}})");
+    write("base/swap", R"({"W": {"$last less Type": [4], "$last by Type": [{"Type": 4, "Num": 1}]}})");
+    EXPECT_EQ(answer("drop", R"({"MID": 1})"), R"({"Box":{}})");
+    book.addOnce("drop", {R"({"Box": {"List": [{"MID": 1}, {"MID": 2}, {"MID": 9}, {"X": 0}]}})", {"script"}});
+    answer("drop");
+    // The letter asked for and the one named go; an element without the field stays.
+    EXPECT_EQ(answer("drop", R"({"MID": 1})"), R"({"Box":{"List":[{"MID":2},{"X":0}]}})");
+    EXPECT_EQ(answer("read", R"({"MID": 2})"), R"({"Box":{"List":[{"MID":2,"Status":1},{"X":0}]}})");
+    EXPECT_EQ(answer("drop", R"({"MID": 5})"), R"({"Box":{"List":[{"MID":2,"Status":1},{"X":0}]}})");
+    // What goes goes first: an element of that field then comes anew, without its former keys.
+    book.addOnce("swap", {R"({"W": [{"Type": 4, "Num": 8, "Old": 1}, {"Type": 5, "Num": 2}]})", {"script"}});
+    answer("swap");
+    EXPECT_EQ(answer("swap"), R"({"W":[{"Num":2,"Type":5},{"Num":1,"Type":4}]})");
+}
+
 TEST_F(Replies, AFormerValueMayHaveADefault) {
     write("base/list", R"({"RList": {"$last": {"Count": "$request.N", "List": [1, 2]}}})");
     write("base/take", R"({"RList": {"Count": 0, "List": []}})");
@@ -156,6 +173,9 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"{\"A\":\n\"$last less 2:1 with\"}", "15.json:2: records are edited by"},
         {"{\"A\":\n{\"$last by Type\": 4}}", "16.json:2: a list is edited by"},
         {"{\"A\": {\"$last by Type\": [\n{\"Num\": 1}]}}", "17.json:2: each element of the edit names its Type"},
+        {"{\"A\":\n{\"$last less MID\": [{\"MID\": 1}]}}", "18.json:2: elements are taken away by"},
+        {"{\"A\":\n{\"$last less \": [1]}}", "19.json:2: elements are taken away by"},
+        {"{\"A\":\n{\"$last less MID\": [1], \"$last\": 2}}", "20.json:2: \"$last\" is neither"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
     };
     for (int action = 0; const auto& [text, message] : cases) {

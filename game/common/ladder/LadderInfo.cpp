@@ -1,6 +1,9 @@
 #include "game/common/ladder/LadderInfo.h"
 
 #include "platform/core/Notifications.h"
+#include "platform/core/Numbers.h"
+
+#include <cstdint>
 
 namespace game {
 
@@ -13,6 +16,14 @@ _tLadderInfo _tLadderInfo::parse(DataView entry) {
 }
 
 namespace ladder {
+namespace {
+
+/// The server counts layers and robot steps from 0.
+int countedFromOne(DataView fromZero) {
+    return engine::toInt(std::int64_t{fromZero.asInt()} + 1);
+}
+
+} // namespace
 
 void updateMyInfo(DataView myInfo) {
     if (!myInfo.isDictionary()) {
@@ -29,8 +40,8 @@ void updateMyInfo(DataView myInfo) {
     my.buyMoney = myInfo["BuyMoney"].asInt();
     my.curPoint = myInfo["CurPoint"].asInt();
     my.totalPoint = myInfo["TotalPoint"].asInt();
-    my.layer = myInfo["LayerID"].asInt() + 1;
-    my.speed = myInfo["Speed"].asInt() + 1;
+    my.layer = countedFromOne(myInfo["LayerID"]);
+    my.speed = countedFromOne(myInfo["Speed"]);
     my.finalTime = myInfo["FinalTime"].asInt();
     my.crossBattleNum = myInfo["CrossBattleNum"].asInt();
     my.crossMaxBattleNum = myInfo["CrossMaxBattleNum"].asInt();

@@ -18,9 +18,11 @@
 #include "game/guild/model/ZFaction.h"
 #include "game/guild/model/ZFactionHelper.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/render/ColorLayer.h"
 #include "platform/text/Label.h"
 
+#include <cstdint>
 #include <fmt/format.h>
 
 namespace game {
@@ -229,7 +231,7 @@ void ZFactionShopWindow::resetUI() {
         m_pFreshTimer->setString({});
     }
     showNumber(*m_pPoint, m_point);
-    m_pDisscount->setString(text("ZMP_JS_DISCOUNT", m_jobOff + m_techOff, m_techOff, m_jobOff));
+    m_pDisscount->setString(text("ZMP_JS_DISCOUNT", toInt(std::int64_t{m_jobOff} + m_techOff), m_techOff, m_jobOff));
 
     std::vector<std::optional<_tFcShopItemInfo>> cells(kSlots);
     for (std::size_t i = 0; i < cells.size() && i < m_slots.size(); ++i) {

@@ -384,7 +384,9 @@ void ZMonsterMainWindow::onAttackEffect(Node* avatar, int damage) {
     }
     m_pBossBody->runAction(act::repeat(
         act::sequence(act::moveBy(0.02F, {-2, 0}), act::moveBy(0.04F, {2, 0}), act::moveBy(0.02F, {0, 0})), 5));
-    const auto number = make<ZBattleNumber>(-damage);
+    // The boss loses what was dealt; an amount below 0 shows as a gain, as its negation would.
+    const auto number =
+        make<ZBattleNumber>(damage, damage < 0 ? ZBattleNumber::BatNumbType::Heal : ZBattleNumber::BatNumbType::Loss);
     number->setPosition(avatar->getPosition());
     m_pBossBody->addChild(number, avatar->getZOrder());
     number->runAction(act::sequence(act::moveBy(0.6F, {0, 5}), act::removeSelf()));

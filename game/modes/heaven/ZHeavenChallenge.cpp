@@ -23,6 +23,7 @@
 #include "platform/controls/ScrollView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Director.h"
 #include "platform/text/Label.h"
@@ -30,6 +31,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cstdint>
 
 namespace game {
 namespace {
@@ -203,9 +205,9 @@ void ZHeavenChallenge::onNextSpeedClick() {
     }
     m_busy = true;
     // The reply already says where the climb stands after the step: whether it is the floor's last is known now.
-    m_isLastStep = tower->speed == tower->maxSpeed - 1;
+    m_isLastStep = std::int64_t{tower->speed} + 1 == tower->maxSpeed;
     ZMessageBox::setFree(false);
-    setMsgTitle(text("ZHVN_CUR_SPEED_TIP", tower->curLayer, tower->speed + 1, tower->maxSpeed));
+    setMsgTitle(text("ZHVN_CUR_SPEED_TIP", tower->curLayer, toInt(std::int64_t{tower->speed} + 1), tower->maxSpeed));
     post(ZHeavenRequest::create(ZHeavenType::Try, {{"HeavenID", tower->id}}));
 }
 

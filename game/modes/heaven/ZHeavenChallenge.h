@@ -43,6 +43,7 @@ public:
     void onBattleRestored();
     /// A keeper's box or the pass box has closed.
     void onOK(ZMessageBox* box) override;
+    using ZLayerWithConfigButton::onOK; // the layer's own, which this one does not replace
 
 private:
     void notifyUserInfo(DataView userInfo) override;

@@ -7,7 +7,10 @@
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/foundation/window/ZWindow.h"
 #include "game/modes/hell/HellActions.h"
+#include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
+
+#include <cstdint>
 
 namespace game {
 namespace {
@@ -36,14 +39,16 @@ void ZHellCell::resetUI() {
     m_pHellNode->setVisible(showsGuardian);
     m_pTitle->setString("");
     setVisible(!m_pass);
+    // Layers count from 1 on the screen.
+    const int shownLayer = toInt(std::int64_t{m_layer} + 1);
     if (m_pass) {
-        m_pPassInfo->setString(text("ZHELL_PASS_TIP", m_layer + 1));
+        m_pPassInfo->setString(text("ZHELL_PASS_TIP", shownLayer));
         return;
     }
     if (!showsGuardian) {
         return;
     }
-    m_pTitle->setString(text("ZHELL_LAYER", m_layer + 1));
+    m_pTitle->setString(text("ZHELL_LAYER", shownLayer));
     showHead(m_pIcon[0], m_guardian->getIconID());
     for (std::size_t index = 1; index < m_pIcon.size(); ++index) {
         const bool hasCard = m_cards && index - 1 < m_cards->size();

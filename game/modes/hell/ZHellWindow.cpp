@@ -16,9 +16,11 @@
 #include "game/modes/hell/ZHellRank.h"
 #include "platform/actions/Actions.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 
+#include <cstdint>
 #include <fmt/format.h>
 
 namespace game {
@@ -172,7 +174,8 @@ void ZHellWindow::resetUI() {
 
 void ZHellWindow::showLayerButton(int index) {
     Button* button = m_pBtnSpeed[index];
-    const int layer = m_info.curNum - 1 + index;
+    const std::int64_t wholeLayer = std::int64_t{m_info.curNum} - 1 + index;
+    const int layer = toInt(wholeLayer);
     button->setTitleForState(fmt::format("{}", layer), ControlState::Disabled);
     button->setTitleColorForState(kLayerTitle, ControlState::Disabled);
     button->setVisible(layer >= 1);
@@ -185,7 +188,7 @@ void ZHellWindow::showLayerButton(int index) {
             // Shown until the title changes, so a button that moves on to a plain layer shows its number again.
             showFrame(*title, "ly_icon.png");
         }
-    } else if (layer == m_info.curNum + 1) {
+    } else if (wholeLayer == std::int64_t{m_info.curNum} + 1) {
         button->setBackgroundSpriteFrameForState(frameNamed("ly_point_b.png"), ControlState::Disabled);
         button->setTitleColorForState(kNextLayerTitle, ControlState::Disabled);
     } else {

@@ -42,11 +42,16 @@ TEST(LadderInfo, ReadsTheStandingWithLayersAndStepsFromOne) {
     EXPECT_EQ(m_myLadderInfo.rank, 0);
     EXPECT_TRUE(m_myLadderInfo.crossReward.empty());
 
+    // Counting from 1 keeps the last number that the server can send.
+    ladder::updateMyInfo(test::json(R"({"Name": "Ann", "LayerID": 2147483647, "Speed": 2147483647})"));
+    EXPECT_EQ(m_myLadderInfo.layer, 2147483647);
+    EXPECT_EQ(m_myLadderInfo.speed, 2147483647);
+
     for (const char* notStanding : {"[]", "5", R"("text")"}) {
         ladder::updateMyInfo(test::json(notStanding));
         ladder::updateMyInfo({});
     }
-    EXPECT_EQ(posted, 2);
+    EXPECT_EQ(posted, 3);
     EXPECT_EQ(m_myLadderInfo.player.name, "Ann");
 }
 
