@@ -42,11 +42,6 @@ void Sprite::setFrame(SpriteFrame* frame) {
     }
 }
 
-void Sprite::setPlacement(const Rect& placement) {
-    m_placement = placement;
-    updateQuad();
-}
-
 void Sprite::setFlippedX(bool flipped) {
     m_flippedX = flipped;
     updateQuad();

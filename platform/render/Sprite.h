@@ -30,8 +30,6 @@ public:
     /// In points from the texture's top left. It also becomes the content size.
     Rect getTextureRect() const { return m_textureRect; }
     void setTextureRect(const Rect& rect) { setGeometry(FrameGeometry::untrimmed(rect)); }
-    /// Where in the node's space the picture is drawn, until the next texture, frame or texture rectangle.
-    void setPlacement(const Rect& placement);
 
     /// Mirrors the picture within its untrimmed size; children are not mirrored.
     bool isFlippedX() const { return m_flippedX; }

@@ -36,10 +36,6 @@ void Scheduler::scheduleOnce(Trackable* target, std::string_view key, float dela
     schedule(target, key, {.delay = delay, .calls = 1}, std::move(call));
 }
 
-bool Scheduler::isScheduled(const Trackable* target, std::string_view key) const {
-    return find(Kind::Timer, target, key) != nullptr;
-}
-
 void Scheduler::unschedule(const Trackable* target, std::string_view key) {
     remove(Kind::Timer, target, key);
 }

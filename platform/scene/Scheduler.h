@@ -31,7 +31,6 @@ public:
     /// Scheduling a key that is scheduled only changes its interval.
     void schedule(Trackable* target, std::string_view key, Timing timing, std::function<void()> call);
     void scheduleOnce(Trackable* target, std::string_view key, float delay, std::function<void()> call);
-    bool isScheduled(const Trackable* target, std::string_view key) const;
     void unschedule(const Trackable* target, std::string_view key);
     void unscheduleAll(const Trackable* target);
 
