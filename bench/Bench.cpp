@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fmt/format.h>
 #include <fstream>
 #include <new>
@@ -20,6 +21,16 @@ double secondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The time this thread spent running `work`: a busy machine that takes the core away from it for a while adds nothing.
+double threadSecondsOf(const std::function<void()>& work) {
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
 }
 
 double median(std::vector<double> values) {
@@ -59,7 +70,10 @@ void note(std::string_view name, double measured) {
     std::fflush(stdout);
 }
 
-Timing compareTimes(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
+namespace {
+
+Timing compareTimesBy(double (*clock)(const std::function<void()>&), const std::function<void()>& subject,
+                      const std::function<void()>& baseline, int rounds) {
     subject();
     baseline();
     std::vector<double> subjectTimes;
@@ -67,8 +81,8 @@ Timing compareTimes(const std::function<void()>& subject, const std::function<vo
     std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
         const bool subjectFirst = round % 2 == 0;
-        const double first = secondsOf(subjectFirst ? subject : baseline);
-        const double second = secondsOf(subjectFirst ? baseline : subject);
+        const double first = clock(subjectFirst ? subject : baseline);
+        const double second = clock(subjectFirst ? baseline : subject);
         subjectTimes.push_back(subjectFirst ? first : second);
         baselineTimes.push_back(subjectFirst ? second : first);
         ratios.push_back(subjectTimes.back() / baselineTimes.back());
@@ -76,8 +90,23 @@ Timing compareTimes(const std::function<void()>& subject, const std::function<vo
     return {median(ratios), median(subjectTimes), median(baselineTimes)};
 }
 
+} // namespace
+
+Timing compareTimes(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
+    return compareTimesBy(secondsOf, subject, baseline, rounds);
+}
+
 double timeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
     return compareTimes(subject, baseline, rounds).ratio;
+}
+
+double growthRatio(const std::function<void()>& large, const std::function<void()>& small, int repeats, int rounds) {
+    const auto repeated = [&] {
+        for (int i = 0; i < repeats; ++i) {
+            small();
+        }
+    };
+    return compareTimesBy(threadSecondsOf, large, repeated, rounds).ratio * repeats;
 }
 
 std::size_t countAllocations(const std::function<void()>& work) {

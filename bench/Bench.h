@@ -29,6 +29,12 @@ Timing compareTimes(const std::function<void()>& subject, const std::function<vo
 /// `compareTimes(...).ratio`.
 double timeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds = 21);
 
+/// How many times longer `large` takes than `small`, for work that should grow in proportion to its size. `small` runs
+/// `repeats` times in each of its turns, so that both turns last about as long and a burst of load meets both alike;
+/// the median of many short paired rounds then keeps a busy machine from pushing the figure up. Both turns are timed by
+/// this thread's own running time, so the work must not hand itself to other threads.
+double growthRatio(const std::function<void()>& large, const std::function<void()>& small, int repeats, int rounds);
+
 /// How often `operator new` is called on this thread while `work` runs.
 std::size_t countAllocations(const std::function<void()>& work);
 

@@ -13,6 +13,7 @@ using namespace game;
 namespace {
 
 constexpr double kLimit = 12;
+constexpr int kRounds = 101;
 
 std::string cardTable(int rows) {
     std::string tokens;
@@ -59,5 +60,5 @@ void bench::run() {
         ZCard::cards.clear();
     };
     report("card table: 3,000 rows over 300",
-           timeRatio([&] { load("config/large.txt"); }, [&] { load("config/small.txt"); }), kLimit);
+           growthRatio([&] { load("config/large.txt"); }, [&] { load("config/small.txt"); }, 10, kRounds), kLimit);
 }
