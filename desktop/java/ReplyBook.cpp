@@ -22,14 +22,19 @@ std::string placeOf(const std::string& holder, const std::string& key) {
     return holder + '/' + key;
 }
 
-std::vector<std::string> fieldsOf(std::string_view text) {
-    std::vector<std::string> fields;
+std::vector<std::string> splitOn(std::string_view text, char separator) {
+    std::vector<std::string> parts;
     while (!text.empty()) {
-        const std::size_t comma = std::min(text.find(','), text.size());
-        fields.emplace_back(text.substr(0, comma));
-        text.remove_prefix(std::min(comma + 1, text.size()));
+        const std::size_t end = std::min(text.find(separator), text.size());
+        parts.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
     }
-    return fields;
+    return parts;
+}
+
+/// The request's parameter that a "$request.X" text names; null when the request has none.
+Json::Value parameterOf(const Json::Value& request, const std::string& text) {
+    return request.isObject() ? request[text.substr(kParameter.size())] : Json::Value();
 }
 
 /// Edits a text of records, each `width` fields long and known by its first. "less 5:18,19" takes the records 18 and
@@ -46,8 +51,8 @@ std::optional<std::string> editRecords(const std::string& former, std::string_vi
     if (error != std::errc() || width == 0 || end == edit.data() + edit.size() || *end != ':') {
         return std::nullopt;
     }
-    const std::vector<std::string> given = fieldsOf(edit.substr(static_cast<std::size_t>(end - edit.data()) + 1));
-    std::vector<std::string> fields = fieldsOf(former);
+    const std::vector<std::string> given = splitOn(edit.substr(static_cast<std::size_t>(end - edit.data()) + 1), ',');
+    std::vector<std::string> fields = splitOn(former, ',');
     if (given.empty() || fields.size() % width != 0 || (!less && given.size() % width != 0)) {
         return std::nullopt;
     }
@@ -81,15 +86,7 @@ std::optional<std::string> editRecords(const std::string& former, std::string_vi
 
 /// Applies edits of records one after the other: "less 5:28 with 5:3,1004,10,0,3".
 std::optional<std::string> editRecordsInTurn(std::string text, std::string_view edits) {
-    const std::vector<std::string> words = [&] {
-        std::vector<std::string> split;
-        while (!edits.empty()) {
-            const std::size_t space = std::min(edits.find(' '), edits.size());
-            split.emplace_back(edits.substr(0, space));
-            edits.remove_prefix(std::min(space + 1, edits.size()));
-        }
-        return split;
-    }();
+    const std::vector<std::string> words = splitOn(edits, ' ');
     if (words.empty() || words.size() % 2 != 0) {
         return std::nullopt;
     }
@@ -132,7 +129,7 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
         }
         const std::string text = value.asString();
         if (text.starts_with(kParameter)) {
-            value = request.isObject() ? request[text.substr(kParameter.size())] : Json::Value();
+            value = parameterOf(request, text);
         } else if (text.starts_with(kLast)) {
             if (!key) {
                 source.fail(value, R"(in a list, "$last" stands alone for the elements of the list last sent there)");
@@ -206,9 +203,7 @@ bool ReplyBook::editList(Json::Value& value, const std::string& place, const Jso
     }
     const auto resolved = [&](const Json::Value& written) {
         const bool asked = written.isString() && written.asString().starts_with(kParameter);
-        return asked && request.isObject() ? request[written.asString().substr(kParameter.size())]
-               : asked                     ? Json::Value()
-                                           : written;
+        return asked ? parameterOf(request, written.asString()) : written;
     };
     Json::Value list = last->second;
     std::string field;
