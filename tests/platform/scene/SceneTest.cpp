@@ -17,6 +17,19 @@ std::vector<std::string> takeEvents() {
     return std::exchange(g_events, {});
 }
 
+/// The events, the touch switch and the notification node outlive a test: each test starts without the last one's.
+struct ForgetTheLastTest : testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        g_events.clear();
+        touches().setEnabled(true);
+        director().setNotificationNode(nullptr);
+    }
+};
+const bool kForgetting = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new ForgetTheLastTest);
+    return true;
+}();
+
 template <class Base>
 struct Spy : Base {
     explicit Spy(std::string_view name) { this->setName(name); }
