@@ -165,7 +165,8 @@ std::optional<std::int64_t> addUp(const Json::Value& former, const Sum& sum,
 
 } // namespace
 
-/// Fills in "$request.X" and "$last" forms. `holder` is the key of the object or list that holds `tree`.
+/// Fills in "$request.X" and "$last" forms. `holder` names what holds `tree`: the key of an object or list, or for an
+/// element of a list that list's key and the element's index ("PVPInfo/0").
 void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json::Value& request,
                        const JsonSource& source) const {
     // Returns false for a "$last" that has nothing to stand for, whose key is then left out.
