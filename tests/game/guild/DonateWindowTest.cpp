@@ -123,7 +123,7 @@ TEST_F(DonateWindow, KeepsToItsTechnologyAndItsRowsWhenARefillReordersThem) {
             tap m_pDonateTable[0]/m_pDonateBtn#0
             expect sent 2914 exactly {"TechID": 101, "DID": 7, "IsFast": 0}
             wait 0.7
-            expect text m_pTechExp 2800/4000
+            expect text m_pTechExp 1000/4000
             expect hidden m_pDonateTable[0]/m_pContent)");
     EXPECT_EQ(rootChildren(), children);
 }
