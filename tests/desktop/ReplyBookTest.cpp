@@ -200,6 +200,19 @@ TEST_F(Replies, AFormerValueMayHaveADefault) {
     EXPECT_EQ(answer("list"), R"({"RList":{"Count":0,"List":[]}})");
 }
 
+TEST_F(Replies, WhatIsKeptIsRememberedAfterTheBlocksBeforeIt) {
+    // The own guild, then another's details, which keep the own guild's values beside their own; a block whose name
+    // comes after "Kept" is remembered after it, and is not kept.
+    write("base/own", R"({"Box": {"Num": {"$last": 6}}, "Cards": {"$last": [1]}, "Tech": {"$last": 3}})");
+    write("base/other", R"({"Box": {"Num": 24}, "Cards": [5], "Tech": 8,
+                            "Kept": {"Box": {"Num": "$last"}, "": {"Cards": "$last", "Tech": "$last"}}})");
+    book.addOnce("own", {R"({"Box": {"Num": 7}, "Cards": [2], "Tech": 4})", {"script"}});
+    answer("own");
+    EXPECT_EQ(answer("other"),
+              R"({"Box":{"Num":24},"Cards":[5],"Kept":{"":{"Cards":[2],"Tech":4},"Box":{"Num":7}},"Tech":8})");
+    EXPECT_EQ(answer("own"), R"({"Box":{"Num":7},"Cards":[2],"Tech":8})");
+}
+
 TEST_F(Replies, AMistakeNamesItsFileAndLine) {
     write("base/shared/loop", R"({"$include": "shared/back"})");
     write("base/shared/back", "\n{\"$include\": \"shared/loop\"}");
