@@ -1,6 +1,6 @@
 /// What an instance remembers from one render to the next. The records nest as its animations do; those of animations
-/// are pooled, and each keeps the records of its layers in one block, so that a frame of many instances reads few
-/// lines.
+/// are pooled, and each keeps the records of its layers in one block, so that a frame of many instances touches few
+/// cache lines.
 #pragma once
 
 #include "Classes/Zolta-Animation/ZtLayer.h"
@@ -32,7 +32,7 @@ public:
     /// Makes a layer the current one.
     void setLayerIndex(std::size_t index) { m_layerIndex = index; }
     bool hasCurrentLayerStatus() const { return m_layerIndex < m_layerStatuses.size(); }
-    /// Made on first use; the reference lasts until a layer of a higher index is first visited.
+    /// Made on first use. The reference lasts until the record grows to a layer of a higher index, or is recycled.
     ZtLayerStatus& getCurrentLayerStatus();
 
     /// The clock of a sub-animation that runs on its own time, in seconds.
