@@ -62,6 +62,12 @@ void Node::scaleOrTurnChanged() {
 }
 
 Affine Node::nodeToParentTransform() const {
+    if (m_upright) {
+        // Found again more cheaply than a kept one is read.
+        const Point anchor = getAnchorInPoints();
+        const Point origin = m_placedByCorner ? m_position + anchor : m_position;
+        return {1, 0, 0, 1, origin.x - anchor.x, origin.y - anchor.y};
+    }
     if (m_transformStale) {
         m_transform = computeTransform();
         m_transformStale = false;
@@ -69,12 +75,10 @@ Affine Node::nodeToParentTransform() const {
     return m_transform;
 }
 
+/// For a node that is scaled, turned or skewed.
 Affine Node::computeTransform() const {
     const Point anchor = getAnchorInPoints();
     const Point origin = m_placedByCorner ? m_position + anchor : m_position;
-    if (m_upright) {
-        return {1, 0, 0, 1, origin.x - anchor.x, origin.y - anchor.y};
-    }
     Affine transform{1, 0, 0, 1, origin.x, origin.y};
     if (m_rotation != Point{}) {
         const float x = toRadians(m_rotation.x);
