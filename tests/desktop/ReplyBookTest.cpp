@@ -118,6 +118,20 @@ TEST_F(Replies, AFormerNumberMayGrowUpToACapOrByAnotherNumber) {
     answer("stage");
     answer("stage");
     EXPECT_EQ(answer("pay"), R"({"P":{"Coin":3670,"Debt":-3070}})");
+
+    // Numbers past 64 bits, or sums that would pass them, are no numbers to add to: the keys are left out.
+    write("base/huge", R"({"P": {"Act": "$last+1", "Coin": "$last-@P/Debt", "Debt": "$last+@P/Act"}})");
+    const std::pair<const char*, const char*> huge[] = {
+        {R"({"P": {"Act": 18446744073709551615, "Coin": 0, "Debt": 18446744073709551615}})", R"({"P":{}})"},
+        {R"({"P": {"Act": 1e300, "Coin": 1, "Debt": 1e300}})", R"({"P":{}})"},
+        {R"({"P": {"Act": 9223372036854775807, "Coin": -9223372036854775808, "Debt": 1}})", R"({"P":{}})"},
+        {R"({"P": {"Act": 9223372036854775807, "Coin": 0, "Debt": -9223372036854775808}})", R"({"P":{"Debt":-1}})"},
+    };
+    for (const auto& [sent, reply] : huge) {
+        book.addOnce("huge", {sent, {"script"}});
+        answer("huge");
+        EXPECT_EQ(answer("huge"), reply) << sent;
+    }
 }
 
 TEST_F(Replies, TheElementsOfAListAreRememberedApart) {
@@ -172,6 +186,14 @@ TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
               R"({"W":{"Bead":[{"Num":8,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9},{"Num":5,"Type":5}]}})");
     EXPECT_EQ(answer("use"),
               R"({"W":{"Bead":[{"Num":4,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9},{"Num":10,"Type":5}]}})");
+
+    // The request's values are taken as they are, though they read like a form; a count past 64 bits is left out.
+    write("base/name", R"({"W": {"$last by ID": [{"ID": "$request.ID", "Name": "$request.Name", "N": "$last+1"}]}})");
+    book.addOnce("name", {R"({"W": [{"ID": 1, "N": 9223372036854775807}]})", {"script"}});
+    answer("name");
+    EXPECT_EQ(answer("name", R"({"ID": 1, "Name": "$last+1"})"), R"({"W":[{"ID":1,"Name":"$last+1"}]})");
+    EXPECT_EQ(answer("name", R"({"ID": "$last", "Name": "$last-x"})"),
+              R"({"W":[{"ID":1,"Name":"$last+1"},{"ID":"$last","N":1,"Name":"$last-x"}]})");
 }
 
 TEST_F(Replies, AFormerListLosesTheElementsOfAField) {
@@ -250,6 +272,14 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         write("base/" + key, text);
         EXPECT_THAT([&] { answer(key); }, testing::ThrowsMessage<Mistake>(testing::HasSubstr(message)));
     }
+    // A time too far off for 64 bits of seconds.
+    std::string farOff = R"({"T": "$now)";
+    for (int term = 0; term < 30000; ++term) {
+        farOff += "+4294967295d";
+    }
+    write("base/far", farOff + "\"}");
+    EXPECT_THAT([&] { answer("far"); },
+                testing::ThrowsMessage<Mistake>(testing::HasSubstr("far.json:1: a time reads")));
 }
 
 TEST(SampleReplies, EverySetIsSound) {
