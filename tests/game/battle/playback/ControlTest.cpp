@@ -196,7 +196,7 @@ TEST_F(Battle, ItGoesOnWhereItStoodAfterAnyPanel) {
     };
     const Case cases[] = {{"ZCardBattleCell", "ZCardDetailInfo"},
                           {"ZCardWaitCell", "ZCardDetailInfo"},
-                          {"ZMagicCell", "ZMagicDetailInfo"}};
+                          {"ZMagicCell@0", "ZMagicDetailInfo"}};
     // That leaves one card in the lane, and the only small card in the grave.
     startWith(R"({"P": "0_0_6", "C": 1}, {"P": "0_0_7", "C": 1}, {"P": "0_0_6", "C": 2}, {"P": "0_0_7", "C": 2},
         {"P": "0_0_9", "C": 2})");

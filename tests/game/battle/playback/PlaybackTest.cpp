@@ -90,12 +90,12 @@ TEST_F(Playback, TheSampleBattleShowsEveryTypeAndAddsUp) {
     EXPECT_EQ(field(1), "680/2000 | -1@0:210/258 -2@1:386/668+poison_b -3@2:406/1224 -4@3:340/900 | 0(2) | ");
 
     pauseBefore(EffectOnGrave);
-    EXPECT_EQ(field(0), "2710/3000 | 2@0:600/724 3@1:448/648 4@3:840/1610 | | 6 1 +lock_b");
+    EXPECT_EQ(field(0), "2710/3000 | 2@0:600/724 3@1:448/648 4@3:860/1910 | | 6 1 +lock_b");
     EXPECT_EQ(field(1), "680/2000 | -2@0:386/548+poison_b -3@1:406/640+burn_b 0@2:243/674 | -4(1) | -1 ");
 
     pauseBefore(End);
     EXPECT_EQ(LayoutReader::getFilesRead(), layoutsRead);
-    EXPECT_EQ(field(0), "2710/3000 | 2@0:650/338 3@1:498/648 4@2:890/1610 1@3:222/396 | | ");
+    EXPECT_EQ(field(0), "2710/3000 | 2@0:650/338 3@1:498/648 4@2:910/1910 1@3:222/396 | | ");
     EXPECT_EQ(field(1), "0/2000 | 0@0:243/434 | -4(0)+cd_0 | -1 -2 -3 ");
 
     playback().setPause(false);
@@ -167,7 +167,7 @@ TEST_F(Playback, ChangesFloatUpInTheirOwnStyleAndHiddenHitPointsStayHidden) {
 
 TEST_F(Playback, AMagicFliesOnceAndTurnsGrayWhenSpent) {
     const std::string cast = R"({"P": "0_0_26", "A": 101, "T": []})";
-    startWith(cast);
+    startWith(cast, R"({"0": {"M": [{"ID": 101, "T": 9101}]}})");
     play("until visible ZMagicFireCell");
     playOut();
     EXPECT_EQ(loopsIn(*window().getLayoutRoot()), "+fb_buffstone");
