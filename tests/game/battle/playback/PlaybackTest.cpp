@@ -4,11 +4,17 @@
 #include "game/battle/cards/ZCardBattleCell.h"
 #include "game/battle/cards/ZMagicCell.h"
 #include "game/foundation/config/ModeTables.h"
+#include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/layout/LayoutReader.h"
 #include "platform/text/Label.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/SampleTables.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <vector>
 
 namespace game {
 namespace {
@@ -101,6 +107,46 @@ TEST_F(Playback, TheSampleBattleShowsEveryTypeAndAddsUp) {
     playback().setPause(false);
     play("until ZBattleReward\nwait 1.5\nshot battle-won.png\nexpect played 330.mp3");
     EXPECT_TRUE(find<Label>("\"" + ZLevel::levels[1011].passCondition + "\"").isShown());
+}
+
+/// The cards of the player's side as "type Lv level attack/hp", and its magics as "type Lv level".
+std::multiset<std::string> playerSideOf(DataView reply) {
+    const DataView side = reply["Seq"].at(0)["B"]["0"];
+    std::multiset<std::string> items;
+    for (const DataView card : side["C"]) {
+        items.insert(
+            fmt::format("{} Lv{} {}/{}", card["T"].asInt(), card["L"].asInt(), card["A"].asInt(), card["H"].asInt()));
+    }
+    for (const DataView magic : side["M"]) {
+        items.insert(fmt::format("{} Lv{}", magic["T"].asInt(), magic["L"].asInt()));
+    }
+    return items;
+}
+
+TEST_F(Playback, TheSampleBattlesFightWithTheDeckInUse) {
+    const ZUserBag& bag = *ZUserBag::getInstance();
+    std::multiset<std::string> deck;
+    for (const int uid : bag.getCardsInCurrGroup()) {
+        const ZUserCardObject& card = *bag.cardByUId(uid);
+        deck.insert(
+            fmt::format("{} Lv{} {}/{}", card.record().id, card.getLevel(), card.getAttackPower(), card.getHp()));
+    }
+    for (const int uid : bag.getMagicsInCurrGroup()) {
+        const ZUserMagicObject& magic = *bag.magicByUId(uid);
+        deck.insert(fmt::format("{} Lv{}", magic.record().id, magic.getLevel()));
+    }
+
+    std::vector<std::multiset<std::string>> sides;
+    onSuccess(ZBattleRequest::kStarted, [&sides](DataView reply) { sides.push_back(playerSideOf(reply)); });
+    controller().setLevelID(1011);
+    start();
+    startWith(R"({"P": "0_0_27"})");
+    ASSERT_EQ(sides.size(), 2U);
+    for (const auto& side : sides) {
+        std::vector<std::string> strangers;
+        std::ranges::set_difference(side, deck, std::back_inserter(strangers));
+        EXPECT_THAT(strangers, testing::IsEmpty());
+    }
 }
 
 TEST_F(Playback, EveryAnimationThatATableNamesExists) {
