@@ -6,6 +6,7 @@
 #include "game/common/ZActiveData.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/PlayerTables.h"
+#include "game/foundation/dialogs/BuyAttempts.h"
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZUserBag.h"
@@ -170,7 +171,7 @@ void ZAssistCell::updateStr() {
         break;
     case AssistType::BuyEnergy: {
         const ZUserBag* bag = ZUserBag::getInstance();
-        m_text = text("ZASSIST_BUY_POWER_INFO", bag->getMaxActBuyNum() - bag->getActBuyNum());
+        m_text = text("ZASSIST_BUY_POWER_INFO", attemptsLeft(bag->getActBuyNum(), bag->getMaxActBuyNum()));
         break;
     }
     case AssistType::MoneyTree: {
