@@ -234,7 +234,8 @@ void ZActiveTurn::onRequestTurnClick() {
 }
 
 void ZActiveTurn::turn() {
-    m_turnPrice = m_price;
+    // A free deal costs nothing, whatever a paid one would.
+    m_turnPrice = m_freeNum > 0 ? 0 : m_price;
     ZActiveMain::post(EventAction::CardFlipTurn);
 }
 
