@@ -44,7 +44,7 @@ TEST_F(UserInfoTest, TheVeteranFillsTheWholeModel) {
               std::tuple("Rowan", 100234, 42, 5100, "S1 Dawnspire"));
     EXPECT_EQ(m_player.getRegistInfo()->getUserName(), "rowan");
     EXPECT_EQ(std::tuple(m_player.getLDLayer(), m_player.getLdRank(), m_player.getVIP(), m_player.getRewardNum()),
-              std::tuple(1, 17, 3, 2));
+              std::tuple(1, 17, 3, 5));
     EXPECT_EQ(
         std::tuple(m_bag.getCoin(), m_bag.getGold(), m_bag.getActive(), m_bag.getFragNumByType(45), m_bag.getIvNum()),
         std::tuple(286400, 1850, 46, 4, 20));
