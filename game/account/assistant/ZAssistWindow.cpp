@@ -17,6 +17,7 @@
 #include "game/modes/ModeScreens.h"
 #include "game/shop/ShopScreens.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
 
 #include <fmt/format.h>
@@ -177,7 +178,7 @@ void ZAssistCell::updateStr() {
     case AssistType::MoneyTree: {
         const int hours = std::max(events.getTreeRemainSecond(), 0) / kSecondsAnHour;
         const ZActiveData::Info& info = events.getInfo();
-        const int levelsLeft = info.treeMaxLv - info.treeLv + 1;
+        const int levelsLeft = toInt(std::int64_t{info.treeMaxLv} - info.treeLv + 1);
         m_text = hours >= kHoursADay ? text("ZASSIST_TREE_DIE_DAY", levelsLeft, hours / kHoursADay)
                                      : text("ZASSIST_TREE_DIE_HOUR", levelsLeft, hours % kHoursADay);
         break;
