@@ -325,7 +325,7 @@ void ZDungeonWindow::showSubButton(int index, const _tDungeonInfo& record) {
     const std::string title = record.maxResetNum < 1
                                   ? fmt::format("{}-{}", record.name, difficulty)
                                   : fmt::format("{}-{} {}/{}", record.name, difficulty,
-                                                record.maxResetNum - record.resetNum, record.maxResetNum);
+                                                attemptsLeft(record.resetNum, record.maxResetNum), record.maxResetNum);
     button->setTitleForState(title, ControlState::Normal);
     button->setTitleForState(title, ControlState::Disabled);
     button->setVisible(true);
