@@ -30,15 +30,15 @@ void ZtLayerStatus::recycle() {
 }
 
 ZtLayerStatus& ZtAnimaStatus::getCurrentLayerStatus() {
-    while (!hasCurrentLayerStatus()) {
-        m_layerStatuses.push_back(ZtCharactorManager::SharedCharactorManager()->requestLS());
+    if (!hasCurrentLayerStatus()) {
+        m_layerStatuses.resize(m_layerIndex + 1);
     }
-    return *m_layerStatuses[m_layerIndex];
+    return m_layerStatuses[m_layerIndex];
 }
 
 void ZtAnimaStatus::recycle() {
     for (auto& status : m_layerStatuses) {
-        ZtCharactorManager::SharedCharactorManager()->recycleLS(std::move(status));
+        status.recycle();
     }
     m_layerStatuses.clear();
     m_elapsed = 0;

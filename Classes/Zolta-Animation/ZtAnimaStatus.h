@@ -1,4 +1,6 @@
-/// What an instance remembers from one render to the next. The records nest as its animations do, and are pooled.
+/// What an instance remembers from one render to the next. The records nest as its animations do; those of animations
+/// are pooled, and each keeps the records of its layers in one block, so that a frame of many instances touches few
+/// cache lines.
 #pragma once
 
 #include "Classes/Zolta-Animation/ZtLayer.h"
@@ -7,7 +9,7 @@ namespace zolta_animation {
 
 class ZtAnimaStatus;
 
-class ZtLayerStatus : public engine::Object {
+class ZtLayerStatus {
 public:
     const ZtKeyframe* getLastGKey() const { return m_lastGeneralKey; }
     const ZtContentKeyframe* getLastCKey() const { return m_lastContentKey; }
@@ -30,18 +32,18 @@ public:
     /// Makes a layer the current one.
     void setLayerIndex(std::size_t index) { m_layerIndex = index; }
     bool hasCurrentLayerStatus() const { return m_layerIndex < m_layerStatuses.size(); }
-    /// Taken from the pool on first use.
+    /// Made on first use. The reference lasts until the record grows to a layer of a higher index, or is recycled.
     ZtLayerStatus& getCurrentLayerStatus();
 
     /// The clock of a sub-animation that runs on its own time, in seconds.
     double getElapsed() const { return m_elapsed; }
     void setElapsed(double seconds) { m_elapsed = seconds; }
 
-    /// Gives every layer's record back to the pool.
+    /// Forgets every layer's record, keeping their storage, and gives their sub-animations' records back to the pool.
     void recycle();
 
 private:
-    std::vector<engine::Ref<ZtLayerStatus>> m_layerStatuses;
+    std::vector<ZtLayerStatus> m_layerStatuses;
     std::size_t m_layerIndex = 0;
     double m_elapsed = 0;
 };

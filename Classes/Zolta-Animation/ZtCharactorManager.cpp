@@ -144,14 +144,6 @@ void ZtCharactorManager::freeAtlas(Ref<ZtTextureAtlas> atlas) {
     }
 }
 
-Ref<ZtLayerStatus> ZtCharactorManager::requestLS() {
-    return takeOrMake(m_layerStatusPool);
-}
-
-void ZtCharactorManager::recycleLS(Ref<ZtLayerStatus> status) {
-    recycleInto(m_layerStatusPool, std::move(status));
-}
-
 Ref<ZtAnimaStatus> ZtCharactorManager::requestAS() {
     return takeOrMake(m_animaStatusPool);
 }

@@ -18,7 +18,6 @@ class ZtAnimRenderVisitor;
 class ZtAnimaStatus;
 class ZtCharaInst;
 class ZtCharactor;
-class ZtLayerStatus;
 class ZtTextureAtlas;
 
 /// Main thread only, like the whole library.
@@ -64,8 +63,6 @@ public:
 
     engine::Ref<ZtTextureAtlas> allocAtlas();
     void freeAtlas(engine::Ref<ZtTextureAtlas> atlas);
-    engine::Ref<ZtLayerStatus> requestLS();
-    void recycleLS(engine::Ref<ZtLayerStatus> status);
     engine::Ref<ZtAnimaStatus> requestAS();
     void recycleAS(engine::Ref<ZtAnimaStatus> status);
 
@@ -73,7 +70,6 @@ private:
     engine::StringMap<engine::Ref<ZtCharactor>> m_charactors;
     std::vector<engine::Ref<engine::String>> m_loadedSheets;
     ZtStack<engine::Ref<ZtTextureAtlas>> m_atlasPool;
-    ZtStack<engine::Ref<ZtLayerStatus>> m_layerStatusPool;
     ZtStack<engine::Ref<ZtAnimaStatus>> m_animaStatusPool;
     engine::Ref<ZtAnimBuildVisitor> m_builder;
     engine::Ref<ZtAnimRenderVisitor> m_render;

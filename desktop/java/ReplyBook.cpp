@@ -11,15 +11,20 @@ namespace {
 constexpr const char* kWhen = "when";
 constexpr const char* kReply = "reply";
 constexpr const char* kSequence = "sequence";
+constexpr const char* kSent = "sent";
 constexpr std::string_view kParameter = "$request.";
-constexpr std::string_view kLast = "$last";
-constexpr std::string_view kLastBy = "$last by ";
-constexpr std::string_view kLastLess = "$last less ";
 constexpr std::string_view kFragmentFolder = "shared/";
+constexpr std::string_view kUpTo = " up to ";
 
 /// The key under which a value is remembered: its own, after that of the object or list that holds it.
 std::string placeOf(const std::string& holder, const std::string& key) {
     return holder + '/' + key;
+}
+
+/// An element of a list is known by its place in it, so that the keys of two elements are remembered apart:
+/// the "SelectNum" of the first "PVPInfo" is "PVPInfo/0/SelectNum".
+std::string elementOf(const std::string& list, Json::ArrayIndex index) {
+    return placeOf(list, std::to_string(index));
 }
 
 std::vector<std::string> splitOn(std::string_view text, char separator) {
@@ -100,9 +105,72 @@ std::optional<std::string> editRecordsInTurn(std::string text, std::string_view 
     return text;
 }
 
+/// What follows "$last" (and its "@place"): "", "-5000", "+30 up to 60" or "+@Campaign/Salary".
+struct Sum {
+    std::int64_t offset = 0;
+    /// The place whose last value is added, or taken away when `subtracts`.
+    std::string addend;
+    bool subtracts = false;
+    std::optional<std::int64_t> cap;
+
+    bool isPlain() const { return offset == 0 && addend.empty() && !cap; }
+};
+
+std::optional<Sum> parseSum(std::string_view text) {
+    Sum sum;
+    if (const std::size_t upTo = text.find(kUpTo); upTo != std::string_view::npos) {
+        const std::string_view limit = text.substr(upTo + kUpTo.size());
+        std::int64_t cap = 0;
+        const auto [end, error] = std::from_chars(limit.data(), limit.data() + limit.size(), cap);
+        if (error != std::errc() || end != limit.data() + limit.size() || upTo == 0) {
+            return std::nullopt;
+        }
+        sum.cap = cap;
+        text = text.substr(0, upTo);
+    }
+    if (text.size() > 2 && (text[0] == '+' || text[0] == '-') && text[1] == '@') {
+        sum.subtracts = text[0] == '-';
+        sum.addend = text.substr(2);
+        return sum.addend.find('/') == std::string::npos ? std::nullopt : std::optional(sum);
+    }
+    const auto offset = parseOffset(text);
+    if (!offset) {
+        return std::nullopt;
+    }
+    sum.offset = *offset;
+    return sum;
+}
+
+/// The former value changed by the sum; nothing when it or the addend is no whole number that fits 64 bits, when the
+/// total would not fit, or when there is no addend yet.
+std::optional<std::int64_t> addUp(const Json::Value& former, const Sum& sum,
+                                  const std::map<std::string, Json::Value>& lastSent) {
+    if (!former.isInt64()) {
+        return std::nullopt;
+    }
+    std::int64_t change = sum.offset;
+    if (!sum.addend.empty()) {
+        const auto addend = lastSent.find(sum.addend);
+        if (addend == lastSent.end() || !addend->second.isInt64() ||
+            (sum.subtracts && __builtin_sub_overflow(0, addend->second.asInt64(), &change))) {
+            return std::nullopt;
+        }
+        if (!sum.subtracts) {
+            change = addend->second.asInt64();
+        }
+    }
+    std::int64_t total = 0;
+    if (__builtin_add_overflow(former.asInt64(), change, &total)) {
+        return std::nullopt;
+    }
+    // A sum up to a cap stops there, but takes nothing from a value that was past it already.
+    return sum.cap ? std::max(std::min(total, *sum.cap), std::min(former.asInt64(), total)) : total;
+}
+
 } // namespace
 
-/// Fills in "$request.X" and "$last" forms. `holder` is the key of the object or list that holds `tree`.
+/// Fills in "$request.X" and "$last" forms. `holder` names what holds `tree`: the key of an object or list, or for an
+/// element of a list that list's key and the element's index ("PVPInfo/0").
 void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json::Value& request,
                        const JsonSource& source) const {
     // Returns false for a "$last" that has nothing to stand for, whose key is then left out.
@@ -169,16 +237,25 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
                 value = *edited;
                 return true;
             }
-            const auto offset = parseOffset(rest);
-            if (!offset || place.find('/') == std::string::npos) {
-                source.fail(value,
-                            R"(a former value reads "$last", "$last-5000" or "$last@HeroInfo/Avatar", not )" + text);
+            const auto sum = parseSum(rest);
+            if (!sum || place.find('/') == std::string::npos) {
+                source.fail(value, R"(a former value reads "$last", "$last-5000", "$last+30 up to 60", )"
+                                   R"("$last+@Campaign/Salary" or "$last@HeroInfo/Avatar", not )" +
+                                       text);
             }
             const auto last = m_lastSent.find(place);
-            if (last == m_lastSent.end() || (*offset != 0 && !last->second.isIntegral())) {
+            if (last == m_lastSent.end()) {
                 return false;
             }
-            value = *offset == 0 ? last->second : Json::Value(Json::Int64{last->second.asInt64() + *offset});
+            if (sum->isPlain()) {
+                value = last->second;
+                return true;
+            }
+            const std::optional<std::int64_t> total = addUp(last->second, *sum, m_lastSent);
+            if (!total) {
+                return false;
+            }
+            value = Json::Int64{*total};
         }
         return true;
     };
@@ -189,8 +266,12 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
             }
         }
     } else if (tree.isArray()) {
-        for (Json::Value& element : tree) {
-            form(element, nullptr);
+        for (Json::ArrayIndex index = 0; index < tree.size(); ++index) {
+            if (tree[index].isString()) {
+                form(tree[index], nullptr);
+            } else {
+                fillIn(tree[index], elementOf(holder, index), request, source);
+            }
         }
     }
 }
@@ -201,6 +282,7 @@ bool ReplyBook::editList(Json::Value& value, const std::string& place, const Jso
     if (last == m_lastSent.end() || !last->second.isArray()) {
         return false;
     }
+    // A "$request.X" stands for the request's value as it is, even for a text that looks like a form.
     const auto resolved = [&](const Json::Value& written) {
         const bool asked = written.isString() && written.asString().starts_with(kParameter);
         return asked ? parameterOf(request, written.asString()) : written;
@@ -226,9 +308,10 @@ bool ReplyBook::editList(Json::Value& value, const std::string& place, const Jso
         }
         list = std::move(kept);
     }
-    for (Json::Value edit : edits) {
+    for (const Json::Value& written : edits) {
+        Json::Value edit = written;
         for (const std::string& name : edit.getMemberNames()) {
-            edit[name] = resolved(edit[name]);
+            edit[name] = resolved(written[name]);
         }
         // The element of the same field changes in its place; one without it comes last.
         Json::Value* former = nullptr;
@@ -239,14 +322,16 @@ bool ReplyBook::editList(Json::Value& value, const std::string& place, const Jso
         }
         Json::Value changed = former ? *former : Json::Value(Json::objectValue);
         for (const std::string& name : edit.getMemberNames()) {
-            const Json::Value& given = edit[name];
-            if (!given.isString() || !given.asString().starts_with(kLast)) {
-                changed[name] = given;
+            if (!written[name].isString() || !written[name].asString().starts_with(kLast)) {
+                changed[name] = edit[name];
                 continue;
             }
-            const auto offset = parseOffset(std::string_view(given.asString()).substr(kLast.size()));
-            if (changed.isMember(name) && changed[name].isIntegral()) {
-                changed[name] = Json::Int64{changed[name].asInt64() + *offset};
+            const Sum sum{.offset =
+                              parseOffset(std::string_view(written[name].asString()).substr(kLast.size())).value()};
+            // A count of an element that comes new starts from nothing.
+            const Json::Value count = former ? changed[name] : Json::Value(Json::Int64{0});
+            if (const auto total = addUp(count, sum, m_lastSent)) {
+                changed[name] = Json::Int64{*total};
             } else {
                 changed.removeMember(name);
             }
@@ -282,8 +367,8 @@ void ReplyBook::remember(const Json::Value& tree, const std::string& holder) {
             remember(tree[key], key);
         }
     } else if (tree.isArray()) {
-        for (const Json::Value& element : tree) {
-            remember(element, holder);
+        for (Json::ArrayIndex index = 0; index < tree.size(); ++index) {
+            remember(tree[index], elementOf(holder, index));
         }
     }
 }
@@ -292,12 +377,21 @@ namespace {
 
 void checkCaseForm(const Json::Value& choice, const JsonSource& source) {
     const bool hasWhen = choice.isObject() && choice.isMember(kWhen);
+    const bool hasSent = choice.isObject() && choice.isMember(kSent);
     if (!choice.isObject() || choice.isMember(kReply) == choice.isMember(kSequence) ||
-        choice.size() != (hasWhen ? 2U : 1U)) {
-        source.fail(choice, R"(a case holds "reply" or "sequence", and may hold "when")");
+        choice.size() != 1U + (hasWhen ? 1U : 0U) + (hasSent ? 1U : 0U)) {
+        source.fail(choice, R"(a case holds "reply" or "sequence", and may hold "when" and "sent")");
     }
     if (hasWhen && !choice[kWhen].isObject()) {
         source.fail(choice[kWhen], R"("when" takes an object of request parameters)");
+    }
+    if (hasSent) {
+        const Json::Value& sent = choice[kSent];
+        if (!sent.isObject() || std::ranges::any_of(sent.getMemberNames(), [](const std::string& place) {
+                return place.find('/') == std::string::npos;
+            })) {
+            source.fail(sent, R"("sent" takes an object of places, as "Holder/Key", and their values)");
+        }
     }
     if (choice.isMember(kSequence) && (!choice[kSequence].isArray() || choice[kSequence].empty())) {
         source.fail(choice[kSequence], R"("sequence" takes a list of at least one reply)");
@@ -367,6 +461,9 @@ std::optional<std::string> ReplyBook::choose(const JsonSource& source, const Jso
         if (choice.isMember(kWhen) && !matches(request, choice[kWhen], Match::Subset)) {
             continue;
         }
+        if (choice.isMember(kSent) && !wasSent(choice[kSent])) {
+            continue;
+        }
         if (choice.isMember(kReply)) {
             return send(choice[kReply], source, request);
         }
@@ -374,6 +471,13 @@ std::optional<std::string> ReplyBook::choose(const JsonSource& source, const Jso
         return send(sequence[std::min(m_sequencePositions[&sequence]++, sequence.size() - 1)], source, request);
     }
     return std::nullopt;
+}
+
+bool ReplyBook::wasSent(const Json::Value& places) const {
+    return std::ranges::all_of(places.getMemberNames(), [&](const std::string& place) {
+        const auto last = m_lastSent.find(place);
+        return matches(last != m_lastSent.end() ? last->second : Json::Value(), places[place], Match::Subset);
+    });
 }
 
 std::string ReplyBook::send(const Json::Value& reply, const JsonSource& source, const Json::Value& request) {

@@ -44,6 +44,8 @@ private:
     /// Fills in {"$last by Type": [...]} and {"$last less MID": [...]}; false when no list was sent there yet.
     bool editList(Json::Value& value, const std::string& place, const Json::Value& request) const;
     void remember(const Json::Value& tree, const std::string& holder);
+    /// Whether the replies sent so far last held those values at those places ("sent" of a case).
+    bool wasSent(const Json::Value& places) const;
     void check(const JsonSource& source);
     const JsonSource* keep(JsonSource reply);
 

@@ -51,6 +51,21 @@ TEST_F(Replies, TheFirstFittingCaseOfTheTopmostSourceAnswers) {
     EXPECT_TRUE(book.getUnused().empty());
 }
 
+TEST_F(Replies, ACaseMayAskWhatTheRepliesSentBefore) {
+    write("base/all", R"([{"sent": {"Gifts/From": []}, "reply": {"Num": 0}},
+                          {"sent": {"Gifts/From": [{"UID": 3}], "Gifts/Day": null}, "reply": {"Num": 1}},
+                          {"reply": {"Num": 2}}])");
+    write("base/one", R"({"Gifts": {"From": {"$last less UID": ["$request.UID"]}}})");
+    EXPECT_EQ(answer("all"), R"({"Num":2})");
+    book.addOnce("one", {R"({"Gifts": {"From": [{"UID": 1}, {"UID": 3}]}})", {"script"}});
+    answer("one");
+    EXPECT_EQ(answer("all"), R"({"Num":2})");
+    answer("one", R"({"UID": 1})");
+    EXPECT_EQ(answer("all"), R"({"Num":1})");
+    answer("one", R"({"UID": 3})");
+    EXPECT_EQ(answer("all"), R"({"Num":0})");
+}
+
 TEST_F(Replies, IncludesAndTimesAreFilledIn) {
     engine::Clock::useManualTime(std::chrono::seconds(100000));
     write("base/shared/player", R"({"User": {"Gold": 1, "Guild": 4, "Level": 30}, "Cards": [5, 6]})");
@@ -82,6 +97,50 @@ TEST_F(Replies, AFormerValueIsTheOneLastSentUnderThatKeyOfThatObject) {
     EXPECT_EQ(
         answer("3"),
         R"({"Bead":[{"Type":7},{"Type":7},{"Type":7}],"Hero":{},"Purse":{"Bead":[{"Num":2,"Type":6}],"Coin":67}})");
+}
+
+TEST_F(Replies, AFormerNumberMayGrowUpToACapOrByAnotherNumber) {
+    write("base/peach", R"({"P": {"Act": "$last+30 up to 60"}})");
+    write("base/stage", R"({"Map": {"Salary": "$last+170"}})");
+    write("base/pay", R"({"P": {"Coin": "$last+@Map/Salary", "Debt": "$last-@Map/Salary"}})");
+    book.addOnce("peach", {R"({"P": {"Act": 20, "Coin": 100, "Debt": 500}})", {"script"}});
+    answer("peach");
+    EXPECT_EQ(answer("peach"), R"({"P":{"Act":50}})");
+    EXPECT_EQ(answer("peach"), R"({"P":{"Act":60}})");
+    // Past the cap already: the value stays.
+    book.addOnce("peach", {R"({"P": {"Act": 75}})", {"script"}});
+    answer("peach");
+    EXPECT_EQ(answer("peach"), R"({"P":{"Act":75}})");
+
+    // Without an addend yet the keys are left out.
+    EXPECT_EQ(answer("pay"), R"({"P":{}})");
+    book.addOnce("stage", {R"({"Map": {"Salary": 3400}})", {"script"}});
+    answer("stage");
+    answer("stage");
+    EXPECT_EQ(answer("pay"), R"({"P":{"Coin":3670,"Debt":-3070}})");
+
+    // Numbers past 64 bits, or sums that would pass them, are no numbers to add to: the keys are left out.
+    write("base/huge", R"({"P": {"Act": "$last+1", "Coin": "$last-@P/Debt", "Debt": "$last+@P/Act"}})");
+    const std::pair<const char*, const char*> huge[] = {
+        {R"({"P": {"Act": 18446744073709551615, "Coin": 0, "Debt": 18446744073709551615}})", R"({"P":{}})"},
+        {R"({"P": {"Act": 1e300, "Coin": 1, "Debt": 1e300}})", R"({"P":{}})"},
+        {R"({"P": {"Act": 9223372036854775807, "Coin": -9223372036854775808, "Debt": 1}})", R"({"P":{}})"},
+        {R"({"P": {"Act": 9223372036854775807, "Coin": 0, "Debt": -9223372036854775808}})", R"({"P":{"Debt":-1}})"},
+    };
+    for (const auto& [sent, reply] : huge) {
+        book.addOnce("huge", {sent, {"script"}});
+        answer("huge");
+        EXPECT_EQ(answer("huge"), reply) << sent;
+    }
+}
+
+TEST_F(Replies, TheElementsOfAListAreRememberedApart) {
+    write("base/draw", R"({"PVP": [{"PID": 1, "Num": "$last+1"}, {"PID": 2, "Num": "$last"}],
+                           "First": "$last@PVP/0/Num"})");
+    book.addOnce("draw", {R"({"PVP": [{"PID": 1, "Num": 1}, {"PID": 2, "Num": 0}]})", {"script"}});
+    answer("draw");
+    EXPECT_EQ(answer("draw"), R"({"First":1,"PVP":[{"Num":2,"PID":1},{"Num":0,"PID":2}]})");
+    EXPECT_EQ(answer("draw"), R"({"First":2,"PVP":[{"Num":3,"PID":1},{"Num":0,"PID":2}]})");
 }
 
 TEST_F(Replies, AFormerTextMayGrow) {
@@ -116,13 +175,25 @@ TEST_F(Replies, AFormerTextOfRecordsLosesAndChangesRecords) {
 
 TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
     write("base/use", R"({"W": {"Bead": {"$last by Type": [{"Type": 43, "Num": "$last-4"}, {"Type": 9, "Num": 1},
-                                                          {"Type": 8, "Num": "$last+2", "New": true}]}}})");
+                                                          {"Type": 8, "Num": "$last+2", "New": true},
+                                                          {"Type": 5, "Num": "$last+5"}]}}})");
     EXPECT_EQ(answer("use"), R"({"W":{}})");
     book.addOnce("use", {R"({"W": {"Bead": [{"Type": 43, "Num": 12}, {"Type": 8, "Num": "x"}]}})", {"script"}});
     answer("use");
-    // 43 loses four; 9 comes last as given; 8's former value is no number, so its count is left out.
-    EXPECT_EQ(answer("use"), R"({"W":{"Bead":[{"Num":8,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9}]}})");
-    EXPECT_EQ(answer("use"), R"({"W":{"Bead":[{"Num":4,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9}]}})");
+    // 43 loses four; 9 comes last as given, and 5 counts from nothing; 8's former value is no number, so its count
+    // is left out.
+    EXPECT_EQ(answer("use"),
+              R"({"W":{"Bead":[{"Num":8,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9},{"Num":5,"Type":5}]}})");
+    EXPECT_EQ(answer("use"),
+              R"({"W":{"Bead":[{"Num":4,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9},{"Num":10,"Type":5}]}})");
+
+    // The request's values are taken as they are, though they read like a form; a count past 64 bits is left out.
+    write("base/name", R"({"W": {"$last by ID": [{"ID": "$request.ID", "Name": "$request.Name", "N": "$last+1"}]}})");
+    book.addOnce("name", {R"({"W": [{"ID": 1, "N": 9223372036854775807}]})", {"script"}});
+    answer("name");
+    EXPECT_EQ(answer("name", R"({"ID": 1, "Name": "$last+1"})"), R"({"W":[{"ID":1,"Name":"$last+1"}]})");
+    EXPECT_EQ(answer("name", R"({"ID": "$last", "Name": "$last-x"})"),
+              R"({"W":[{"ID":1,"Name":"$last+1"},{"ID":"$last","N":1,"Name":"$last-x"}]})");
 }
 
 TEST_F(Replies, AFormerListLosesTheElementsOfAField) {
@@ -151,6 +222,19 @@ TEST_F(Replies, AFormerValueMayHaveADefault) {
     EXPECT_EQ(answer("list"), R"({"RList":{"Count":0,"List":[]}})");
 }
 
+TEST_F(Replies, WhatIsKeptIsRememberedAfterTheBlocksBeforeIt) {
+    // The own guild, then another's details, which keep the own guild's values beside their own; a block whose name
+    // comes after "Kept" is remembered after it, and is not kept.
+    write("base/own", R"({"Box": {"Num": {"$last": 6}}, "Cards": {"$last": [1]}, "Tech": {"$last": 3}})");
+    write("base/other", R"({"Box": {"Num": 24}, "Cards": [5], "Tech": 8,
+                            "Kept": {"Box": {"Num": "$last"}, "": {"Cards": "$last", "Tech": "$last"}}})");
+    book.addOnce("own", {R"({"Box": {"Num": 7}, "Cards": [2], "Tech": 4})", {"script"}});
+    answer("own");
+    EXPECT_EQ(answer("other"),
+              R"({"Box":{"Num":24},"Cards":[5],"Kept":{"":{"Cards":[2],"Tech":4},"Box":{"Num":7}},"Tech":8})");
+    EXPECT_EQ(answer("own"), R"({"Box":{"Num":7},"Cards":[2],"Tech":8})");
+}
+
 TEST_F(Replies, AMistakeNamesItsFileAndLine) {
     write("base/shared/loop", R"({"$include": "shared/back"})");
     write("base/shared/back", "\n{\"$include\": \"shared/loop\"}");
@@ -176,6 +260,11 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"{\"A\":\n{\"$last less MID\": [{\"MID\": 1}]}}", "18.json:2: elements are taken away by"},
         {"{\"A\":\n{\"$last less \": [1]}}", "19.json:2: elements are taken away by"},
         {"{\"A\":\n{\"$last less MID\": [1], \"$last\": 2}}", "20.json:2: \"$last\" is neither"},
+        {"{\"A\":\n\"$last+30 up to many\"}", "21.json:2: a former value reads"},
+        {"{\"A\":\n\"$last+@Coin\"}", "22.json:2: a former value reads"},
+        {"[{\"reply\": {},\n\"sent\": 3}]", "23.json:2: \"sent\" takes"},
+        {"[{\"reply\": {}, \"sent\":\n{\"Coin\": 1}}]", "24.json:2: \"sent\" takes"},
+        {"[{\"reply\": {}, \"sent\": {}, \"when\": {},\n\"then\": 1}]", "25.json:1: a case holds"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
     };
     for (int action = 0; const auto& [text, message] : cases) {
@@ -183,6 +272,14 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         write("base/" + key, text);
         EXPECT_THAT([&] { answer(key); }, testing::ThrowsMessage<Mistake>(testing::HasSubstr(message)));
     }
+    // A time too far off for 64 bits of seconds.
+    std::string farOff = R"({"T": "$now)";
+    for (int term = 0; term < 30000; ++term) {
+        farOff += "+4294967295d";
+    }
+    write("base/far", farOff + "\"}");
+    EXPECT_THAT([&] { answer("far"); },
+                testing::ThrowsMessage<Mistake>(testing::HasSubstr("far.json:1: a time reads")));
 }
 
 TEST(SampleReplies, EverySetIsSound) {

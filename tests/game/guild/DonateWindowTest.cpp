@@ -60,11 +60,11 @@ TEST_F(DonateWindow, ADonationCountsUpFliesItsGainsAndRedraws) {
             shot donate-flying.png)");
     EXPECT_EQ(rootChildren(), children + 2); // the points and the material
     play(R"(wait 0.6
-            expect text m_pTechExp 2800/4000
-            expect text m_pFcMaterial 3460/10000
-            expect text m_pMyPoint 1280
-            expect text m_pDonateTable[1]/m_pRemain "Today 1/3")");
-    EXPECT_FLOAT_EQ(bar(), 70);
+            expect text m_pTechExp 3200/4000
+            expect text m_pFcMaterial 3520/10000
+            expect text m_pMyPoint 1310
+            expect text m_pDonateTable[1]/m_pRemain "Today 2/3")");
+    EXPECT_FLOAT_EQ(bar(), 80);
     EXPECT_EQ(rootChildren(), children);
 
     // A level gained: the count runs to the old need, then on from 0; the bar fills and starts again.
@@ -119,11 +119,12 @@ TEST_F(DonateWindow, KeepsToItsTechnologyAndItsRowsWhenARefillReordersThem) {
     // A donation without a row of its number flies nothing, and the window still redraws.
     const int children = rootChildren();
     play(
-        R"(reply 2914 {"$include": "shared/guild-donated", "MyClanInfo": {"$include": "shared/guild#MyClanInfo", "DonateList": []}}
+        R"(reply 2914 {"$include": "shared/guild-donated", "ClanTech": [{"ID": 101, "Exp": 1000, "Lv": 3}],
+                       "MyClanInfo": {"$include": "shared/guild#MyClanInfo", "DonateList": []}}
             tap m_pDonateTable[0]/m_pDonateBtn#0
             expect sent 2914 exactly {"TechID": 101, "DID": 7, "IsFast": 0}
             wait 0.7
-            expect text m_pTechExp 2800/4000
+            expect text m_pTechExp 1000/4000
             expect hidden m_pDonateTable[0]/m_pContent)");
     EXPECT_EQ(rootChildren(), children);
 }
