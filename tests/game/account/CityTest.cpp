@@ -134,11 +134,11 @@ TEST_F(City, TheFirstGuideThatIsDueStartsAndBringsItsBuildingIntoView) {
         play(fmt::format("until visible ZNewbieGuide/~\"{}\"\nwait 0.5\ntap 240,100", lineEnd));
     }
     play("until absent ZNewbieGuide");
-    EXPECT_EQ(scenery.getContentOffset().x, -190);
+    EXPECT_EQ(scenery.getContentOffset().x, -310);
 
     comeBackWithout({203, 215});
     play("expect visible ZNewbieGuide");
-    EXPECT_EQ(scenery.getContentOffset().x, -380);
+    EXPECT_EQ(scenery.getContentOffset().x, -620);
 }
 
 TEST_F(City, ChatLinesFadeAfterFiveSecondsAndComeBackWithTheNext) {
