@@ -167,6 +167,27 @@ std::optional<std::int64_t> addUp(const Json::Value& former, const Sum& sum,
     return sum.cap ? std::max(std::min(total, *sum.cap), std::min(former.asInt64(), total)) : total;
 }
 
+/// The place of the first key that still reads as a form ("$last", "$include", ...) once a reply is filled in.
+std::optional<std::string> formLeftIn(const Json::Value& tree, const std::string& holder = {}) {
+    if (tree.isObject()) {
+        for (const std::string& key : tree.getMemberNames()) {
+            if (key.starts_with('$')) {
+                return placeOf(holder, key);
+            }
+            if (auto left = formLeftIn(tree[key], placeOf(holder, key))) {
+                return left;
+            }
+        }
+    } else if (tree.isArray()) {
+        for (Json::ArrayIndex index = 0; index < tree.size(); ++index) {
+            if (auto left = formLeftIn(tree[index], elementOf(holder, index))) {
+                return left;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 /// Fills in "$request.X" and "$last" forms. `holder` names what holds `tree`: the key of an object or list, or for an
@@ -498,6 +519,10 @@ Json::Value ReplyBook::fill(const Json::Value& reply, const JsonSource& source, 
         source.fail(reply, "a reply is an object, or null for no answer");
     }
     fillIn(expanded, {}, request, source);
+    if (const std::optional<std::string> left = formLeftIn(expanded)) {
+        source.fail(reply, "the reply would send a form as a key, at " + left->substr(1) +
+                               R"(: an include laid over {"$last": ...} makes it an object of both)");
+    }
     return expanded;
 }
 

@@ -238,6 +238,9 @@ TEST_F(Replies, WhatIsKeptIsRememberedAfterTheBlocksBeforeIt) {
 TEST_F(Replies, AMistakeNamesItsFileAndLine) {
     write("base/shared/loop", R"({"$include": "shared/back"})");
     write("base/shared/back", "\n{\"$include\": \"shared/loop\"}");
+    write("base/shared/standing", R"({"M": {"A": 1}})");
+    std::string farther(4000, '\n');
+    write("base/shared/farther", farther.append(R"({"A": "$last*2"})"));
     const std::pair<const char*, const char*> cases[] = {
         {"{\n\"A\": 1\n\"B\": 2}", "0.json:3: Missing ','"},
         {"{\"A\": 1,\n\"A\": 2}", "1.json:2: Duplicate key"},
@@ -265,6 +268,9 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"[{\"reply\": {},\n\"sent\": 3}]", "23.json:2: \"sent\" takes"},
         {"[{\"reply\": {}, \"sent\":\n{\"Coin\": 1}}]", "24.json:2: \"sent\" takes"},
         {"[{\"reply\": {}, \"sent\": {}, \"when\": {},\n\"then\": 1}]", "25.json:1: a case holds"},
+        {"{\"$include\": \"shared/standing\",\n\"M\": {\"$last\": {\"A\": 2}}}",
+         "26.json:1: the reply would send a form as a key, at M/$last"},
+        {R"({"$include": "shared/farther"})", ": a former value reads"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
     };
     for (int action = 0; const auto& [text, message] : cases) {
