@@ -60,5 +60,5 @@ void bench::run() {
         ZCard::cards.clear();
     };
     report("card table: 3,000 rows over 300",
-           growthRatio([&] { load("config/large.txt"); }, [&] { load("config/small.txt"); }, 10, kRounds), kLimit);
+           threadTimeRatio([&] { load("config/large.txt"); }, [&] { load("config/small.txt"); }, 10, kRounds), kLimit);
 }
