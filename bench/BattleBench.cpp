@@ -24,7 +24,7 @@ constexpr std::string_view kTenRecords = R"(
     {"P": "0_0_24", "C": 1, "B": 1, "ID": 1}, {"P": "0_0_26", "A": 5, "T": [1]}, {"P": "0_0_19", "C": 1, "H": 900},
     {"P": "0_0_9", "C": 1}, {"P": "0_0_4"}, {"P": "0_0_12", "C": 1})";
 constexpr double kFrameSeconds = 0.25;
-constexpr int kRounds = 9;
+constexpr int kRounds = 21;
 
 class Battles {
 public:
