@@ -38,6 +38,12 @@ double median(std::vector<double> values) {
     throw std::bad_alloc();
 }
 
+// Sorting asks for its buffer this way; a sanitizer's own version of it would not match the `free` below.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++t_allocations;
+    return std::malloc(std::max<std::size_t>(size, 1));
+}
+
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
