@@ -52,6 +52,24 @@ double median(std::vector<double> values) {
     std::free(memory);
 }
 
+// Nodes are aligned to cache lines, and come from these.
+[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment) {
+    ++t_allocations;
+    const auto align = static_cast<std::size_t>(alignment);
+    if (void* memory = std::aligned_alloc(align, (std::max<std::size_t>(size, 1) + align - 1) / align * align)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
+
 namespace bench {
 
 void report(std::string_view name, double measured, double limit) {

@@ -55,7 +55,9 @@ JsonSource JsonSource::fromFile(const std::string& path) {
 }
 
 void JsonSource::fail(const Json::Value& value, const std::string& message) const {
-    const auto linesBefore = std::count(m_text.begin(), m_text.begin() + value.getOffsetStart(), '\n');
+    // A value brought in by an include keeps its place in its own file, which may lie past the end of this one.
+    const auto at = std::min(static_cast<std::size_t>(value.getOffsetStart()), m_text.size());
+    const auto linesBefore = std::count(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
     throw Mistake({m_start.file, m_start.line + static_cast<int>(linesBefore)}, message);
 }
 

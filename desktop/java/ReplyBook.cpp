@@ -13,9 +13,6 @@ constexpr const char* kReply = "reply";
 constexpr const char* kSequence = "sequence";
 constexpr const char* kSent = "sent";
 constexpr std::string_view kParameter = "$request.";
-constexpr std::string_view kLast = "$last";
-constexpr std::string_view kLastBy = "$last by ";
-constexpr std::string_view kLastLess = "$last less ";
 constexpr std::string_view kFragmentFolder = "shared/";
 constexpr std::string_view kUpTo = " up to ";
 
@@ -144,23 +141,51 @@ std::optional<Sum> parseSum(std::string_view text) {
     return sum;
 }
 
-/// The former value changed by the sum; nothing when it or the addend is no whole number or there is no addend yet.
+/// The former value changed by the sum; nothing when it or the addend is no whole number that fits 64 bits, when the
+/// total would not fit, or when there is no addend yet.
 std::optional<std::int64_t> addUp(const Json::Value& former, const Sum& sum,
                                   const std::map<std::string, Json::Value>& lastSent) {
-    if (!former.isIntegral()) {
+    if (!former.isInt64()) {
         return std::nullopt;
     }
     std::int64_t change = sum.offset;
     if (!sum.addend.empty()) {
         const auto addend = lastSent.find(sum.addend);
-        if (addend == lastSent.end() || !addend->second.isIntegral()) {
+        if (addend == lastSent.end() || !addend->second.isInt64() ||
+            (sum.subtracts && __builtin_sub_overflow(0, addend->second.asInt64(), &change))) {
             return std::nullopt;
         }
-        change = sum.subtracts ? -addend->second.asInt64() : addend->second.asInt64();
+        if (!sum.subtracts) {
+            change = addend->second.asInt64();
+        }
     }
-    const std::int64_t total = former.asInt64() + change;
+    std::int64_t total = 0;
+    if (__builtin_add_overflow(former.asInt64(), change, &total)) {
+        return std::nullopt;
+    }
     // A sum up to a cap stops there, but takes nothing from a value that was past it already.
     return sum.cap ? std::max(std::min(total, *sum.cap), std::min(former.asInt64(), total)) : total;
+}
+
+/// The place of the first key that still reads as a form ("$last", "$include", ...) once a reply is filled in.
+std::optional<std::string> formLeftIn(const Json::Value& tree, const std::string& holder = {}) {
+    if (tree.isObject()) {
+        for (const std::string& key : tree.getMemberNames()) {
+            if (key.starts_with('$')) {
+                return placeOf(holder, key);
+            }
+            if (auto left = formLeftIn(tree[key], placeOf(holder, key))) {
+                return left;
+            }
+        }
+    } else if (tree.isArray()) {
+        for (Json::ArrayIndex index = 0; index < tree.size(); ++index) {
+            if (auto left = formLeftIn(tree[index], elementOf(holder, index))) {
+                return left;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -278,6 +303,7 @@ bool ReplyBook::editList(Json::Value& value, const std::string& place, const Jso
     if (last == m_lastSent.end() || !last->second.isArray()) {
         return false;
     }
+    // A "$request.X" stands for the request's value as it is, even for a text that looks like a form.
     const auto resolved = [&](const Json::Value& written) {
         const bool asked = written.isString() && written.asString().starts_with(kParameter);
         return asked ? parameterOf(request, written.asString()) : written;
@@ -303,9 +329,10 @@ bool ReplyBook::editList(Json::Value& value, const std::string& place, const Jso
         }
         list = std::move(kept);
     }
-    for (Json::Value edit : edits) {
+    for (const Json::Value& written : edits) {
+        Json::Value edit = written;
         for (const std::string& name : edit.getMemberNames()) {
-            edit[name] = resolved(edit[name]);
+            edit[name] = resolved(written[name]);
         }
         // The element of the same field changes in its place; one without it comes last.
         Json::Value* former = nullptr;
@@ -316,17 +343,16 @@ bool ReplyBook::editList(Json::Value& value, const std::string& place, const Jso
         }
         Json::Value changed = former ? *former : Json::Value(Json::objectValue);
         for (const std::string& name : edit.getMemberNames()) {
-            const Json::Value& given = edit[name];
-            if (!given.isString() || !given.asString().starts_with(kLast)) {
-                changed[name] = given;
+            if (!written[name].isString() || !written[name].asString().starts_with(kLast)) {
+                changed[name] = edit[name];
                 continue;
             }
-            const auto offset = parseOffset(std::string_view(given.asString()).substr(kLast.size()));
+            const Sum sum{.offset =
+                              parseOffset(std::string_view(written[name].asString()).substr(kLast.size())).value()};
             // A count of an element that comes new starts from nothing.
-            if (!former) {
-                changed[name] = Json::Int64{*offset};
-            } else if (changed.isMember(name) && changed[name].isIntegral()) {
-                changed[name] = Json::Int64{changed[name].asInt64() + *offset};
+            const Json::Value count = former ? changed[name] : Json::Value(Json::Int64{0});
+            if (const auto total = addUp(count, sum, m_lastSent)) {
+                changed[name] = Json::Int64{*total};
             } else {
                 changed.removeMember(name);
             }
@@ -493,6 +519,10 @@ Json::Value ReplyBook::fill(const Json::Value& reply, const JsonSource& source, 
         source.fail(reply, "a reply is an object, or null for no answer");
     }
     fillIn(expanded, {}, request, source);
+    if (const std::optional<std::string> left = formLeftIn(expanded)) {
+        source.fail(reply, "the reply would send a form as a key, at " + left->substr(1) +
+                               R"(: an include laid over {"$last": ...} makes it an object of both)");
+    }
     return expanded;
 }
 

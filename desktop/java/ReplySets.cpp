@@ -19,10 +19,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kInclude = "$include";
 constexpr const char* kAsText = "$text";
-/// Kept for the reply book, which fills it in as it sends (docs/replies.md).
-constexpr const char* kLastOr = "$last";
-constexpr std::string_view kLastBy = "$last by ";
-constexpr std::string_view kLastLess = "$last less ";
 constexpr std::string_view kNow = "$now";
 
 } // namespace
@@ -52,8 +48,8 @@ void checkListEdit(const Json::Value& object, const std::string& form, const Jso
         }
         for (const std::string& name : edit.getMemberNames()) {
             const Json::Value& given = edit[name];
-            if (given.isString() && given.asString().starts_with("$last") &&
-                !parseOffset(std::string_view(given.asString()).substr(5))) {
+            if (given.isString() && given.asString().starts_with(kLast) &&
+                !parseOffset(std::string_view(given.asString()).substr(kLast.size()))) {
                 source.fail(given, R"(an element's former value reads "$last" or "$last-4", not )" + given.asString());
             }
         }
@@ -88,7 +84,9 @@ std::optional<std::int64_t> parseOffset(std::string_view text) {
             seconds *= kUnits.at(text.front());
             text.remove_prefix(1);
         }
-        total += sign == '+' ? seconds : -seconds;
+        if (__builtin_add_overflow(total, sign == '+' ? seconds : -seconds, &total)) {
+            return std::nullopt;
+        }
     }
     return total;
 }
@@ -184,10 +182,11 @@ Json::Value ReplySets::expand(const Json::Value& value, const Trail& trail) {
     }
     if (value.isString() && value.asString().starts_with(kNow)) {
         const auto offset = parseOffset(value.asString().substr(kNow.size()));
-        if (!offset) {
+        std::int64_t time = 0;
+        if (!offset || __builtin_add_overflow(engine::Clock::nowSeconds(), *offset, &time)) {
             trail.back()->fail(value, R"(a time reads "$now", "$now+90" or "$now-2d+3h", not )" + toOneLine(value));
         }
-        return Json::Int64{engine::Clock::nowSeconds() + *offset};
+        return Json::Int64{time};
     }
     return value;
 }
@@ -196,9 +195,9 @@ Json::Value ReplySets::expandObject(const Json::Value& object, const Trail& trai
     if (object.size() == 1 && object.isMember(kAsText)) {
         return toOneLine(expand(object[kAsText], trail));
     }
-    if (object.size() == 1 && object.isMember(kLastOr)) {
+    if (const std::string last(kLast); object.size() == 1 && object.isMember(last)) {
         Json::Value kept(Json::objectValue);
-        kept[kLastOr] = expand(object[kLastOr], trail);
+        kept[last] = expand(object[last], trail);
         return kept;
     }
     if (isListEdit(object)) {

@@ -12,6 +12,11 @@
 
 namespace desktop {
 
+/// The reply book's forms of a former value, which the folders keep as they are (docs/replies.md).
+inline constexpr std::string_view kLast = "$last";
+inline constexpr std::string_view kLastBy = "$last by ";
+inline constexpr std::string_view kLastLess = "$last less ";
+
 /// The seconds of "", "+90", "-2d" or "+1h+30m" (units s, m, h, d); nothing for any other text.
 std::optional<std::int64_t> parseOffset(std::string_view text);
 

@@ -15,8 +15,6 @@ namespace engine {
 
 namespace {
 
-// As many as 16-bit indices reach.
-constexpr std::size_t kMaxQuadsPerCall = 65536 / 4;
 constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 3, 2, 1};
 
 // Comparisons are written so that a quad with a coordinate that is not a number stays out.
@@ -91,13 +89,9 @@ void Renderer::drawQuad(const Material& material, const Quad& local, Rgba color,
     }
 }
 
-void Renderer::queue(const Material& material, const Quad& quad) {
-    // A dropped quad changes nothing, so only visible ones are compared.
-    if (m_quads.empty() || m_quads.size() == kMaxQuadsPerCall || material != m_material) {
-        flush();
-        m_material = material;
-    }
-    m_quads.push_back(quad);
+void Renderer::startRun(const Material& material) {
+    flush();
+    m_material = material;
 }
 
 void Renderer::flush() {

@@ -8,6 +8,7 @@
 #include "platform/render/Quad.h"
 #include "platform/scene/FrameTarget.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -26,8 +27,12 @@ public:
     void drawQuad(const Material& material, const Quad& quad, const Affine& toWorld) {
         drawQuads(material, {&quad, 1}, toWorld);
     }
-    /// The same with every corner of that colour: what most nodes draw, so it takes the shortest way.
+    /// The same with every corner of that colour.
     void drawQuad(const Material& material, const Quad& quad, Rgba color, const Affine& toWorld);
+    /// An upright rectangle of one colour, with the texture coordinates of its corners in the order of a quad's
+    /// vertices: what most nodes draw, so it takes the shortest way and is written straight into the queue.
+    void drawRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs, Rgba color,
+                  const Affine& toWorld);
 
     /// Sends off what is queued. Whoever talks to GL directly calls this first.
     void flush();
@@ -73,8 +78,20 @@ private:
     bool accepts(const Material& material) const {
         return !m_targets.empty() && !m_targets.back().visible.size.isEmpty() && material.program && material.texture;
     }
+    // As many as 16-bit indices reach.
+    static constexpr std::size_t kMaxQuadsPerCall = 65536 / 4;
+
     /// Queues a visible quad of that material, in a new run if need be.
-    void queue(const Material& material, const Quad& quad);
+    void queue(const Material& material, const Quad& quad) { queued(material) = quad; }
+    /// The place of the next quad of that material in the queue.
+    Quad& queued(const Material& material) {
+        // A dropped quad changes nothing, so only visible ones are compared.
+        if (m_quads.empty() || m_quads.size() == kMaxQuadsPerCall || material != m_material) {
+            startRun(material);
+        }
+        return m_quads.emplace_back();
+    }
+    void startRun(const Material& material);
     /// Makes GL draw into the innermost target; false when that is not to be rasterised.
     bool applyTarget();
     void submit();
@@ -95,6 +112,37 @@ private:
 // Inline, as every node that draws asks for it.
 inline Renderer& renderer() {
     return immortal<Renderer>();
+}
+
+inline void Renderer::drawRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs, Rgba color,
+                               const Affine& toWorld) {
+    if (!toWorld.onlyMoves()) {
+        Quad quad;
+        quad.setRect(local);
+        quad.topLeft.uv = uvs[0];
+        quad.bottomLeft.uv = uvs[1];
+        quad.topRight.uv = uvs[2];
+        quad.bottomRight.uv = uvs[3];
+        drawQuad(material, quad, color, toWorld);
+        return;
+    }
+    if (!accepts(material)) {
+        return;
+    }
+    // The corners of a moved rectangle have two values of x and two of y. The comparisons are written so that a
+    // coordinate that is not a number keeps the rectangle out.
+    const float left = local.left() + toWorld.tx;
+    const float right = local.right() + toWorld.tx;
+    const float bottom = local.bottom() + toWorld.ty;
+    const float top = local.top() + toWorld.ty;
+    const Rect& visible = m_targets.back().visible;
+    if ((left > visible.left() || right > visible.left()) && (left < visible.right() || right < visible.right()) &&
+        (bottom > visible.bottom() || top > visible.bottom()) && (bottom < visible.top() || top < visible.top())) {
+        queued(material) = {{{left, top}, color, uvs[0]},
+                            {{left, bottom}, color, uvs[1]},
+                            {{right, top}, color, uvs[2]},
+                            {{right, bottom}, color, uvs[3]}};
+    }
 }
 
 /// Clips drawing to a node's rectangle while it lives. A rotated one clips to its upright bounds.

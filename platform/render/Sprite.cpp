@@ -71,16 +71,26 @@ Rgba Sprite::tintFor(const Material& material) const {
     return material.vertexColor(Colorable::getColor(), Colorable::getOpacity());
 }
 
+Quad Sprite::localQuad() const {
+    Quad quad;
+    quad.setRect(m_drawnRect);
+    quad.topLeft.uv = m_uvs[0];
+    quad.bottomLeft.uv = m_uvs[1];
+    quad.topRight.uv = m_uvs[2];
+    quad.bottomRight.uv = m_uvs[3];
+    return quad;
+}
+
 Quad Sprite::getQuad(const Material& material) const {
-    Quad quad = m_quad;
+    Quad quad = localQuad();
     quad.setColor(tintFor(material));
     return quad;
 }
 
 void Sprite::draw(const Affine& toWorld) {
-    if (m_texture && !m_placement.size.isEmpty()) {
+    if (m_texture && !m_drawnRect.size.isEmpty()) {
         const Material material = getMaterial();
-        renderer().drawQuad(material, m_quad, tintFor(material), toWorld);
+        renderer().drawRect(material, m_drawnRect, m_uvs, tintFor(material), toWorld);
     }
 }
 
@@ -94,21 +104,23 @@ void Sprite::setGeometry(const FrameGeometry& points) {
 }
 
 void Sprite::updateQuad() {
+    Quad quad = localQuad();
     if (m_texture) {
-        m_quad.setTextureRect(m_textureRect, m_rotated, m_texture->getContentSize());
+        quad.setTextureRect(m_textureRect, m_rotated, m_texture->getContentSize());
     }
     Rect placement = m_placement;
     if (m_flippedX) {
         placement.origin.x = m_untrimmedSize.width - placement.right();
-        std::swap(m_quad.topLeft.uv, m_quad.topRight.uv);
-        std::swap(m_quad.bottomLeft.uv, m_quad.bottomRight.uv);
+        std::swap(quad.topLeft.uv, quad.topRight.uv);
+        std::swap(quad.bottomLeft.uv, quad.bottomRight.uv);
     }
     if (m_flippedY) {
         placement.origin.y = m_untrimmedSize.height - placement.top();
-        std::swap(m_quad.topLeft.uv, m_quad.bottomLeft.uv);
-        std::swap(m_quad.topRight.uv, m_quad.bottomRight.uv);
+        std::swap(quad.topLeft.uv, quad.bottomLeft.uv);
+        std::swap(quad.topRight.uv, quad.bottomRight.uv);
     }
-    m_quad.setRect(placement);
+    m_drawnRect = placement;
+    m_uvs = {quad.topLeft.uv, quad.bottomLeft.uv, quad.topRight.uv, quad.bottomRight.uv};
 }
 
 } // namespace engine

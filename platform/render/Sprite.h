@@ -7,6 +7,8 @@
 #include "platform/scene/Colorable.h"
 #include "platform/scene/Node.h"
 
+#include <array>
+
 namespace engine {
 
 /// It holds its texture once, and never a frame. Constructors do not reach a subclass's `setTexture`.
@@ -52,10 +54,16 @@ private:
     Rgba tintFor(const Material& material) const;
     void setGeometry(const FrameGeometry& points);
     void updateQuad();
+    /// The quad in the node's space, with no colour.
+    Quad localQuad() const;
 
+    // What a frame reads of a drawn sprite, besides its node, tint and blend, comes first.
     Ref<Texture> m_texture;
     Ref<ShaderProgram> m_program;
-    Quad m_quad;
+    /// Where the picture is drawn, mirrored as the flags say, and the texture coordinates of its corners in the
+    /// order of a quad's vertices: a quad's positions are found from the rectangle, so only these are kept.
+    Rect m_drawnRect;
+    std::array<Point, 4> m_uvs;
     Rect m_textureRect;
     Rect m_placement;
     Size m_untrimmedSize;

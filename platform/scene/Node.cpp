@@ -11,17 +11,15 @@ namespace engine {
 namespace {
 
 // Siblings lie apart in memory, and a long row of them spends most of its visit waiting for each one to arrive. The
-// lines fetched ahead are those that a sprite's visit reads.
-constexpr std::size_t kPrefetchDistance = 2;
+// lines fetched ahead are those that a moved sprite's visit reads: the node's first, and the two of its tint, blend
+// and drawn state.
+constexpr std::size_t kPrefetchDistance = 3;
 
 void prefetch(const Node* node) {
     const auto* bytes = reinterpret_cast<const char*>(node);
     __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + 64);
-    __builtin_prefetch(bytes + 128);
     __builtin_prefetch(bytes + 192);
     __builtin_prefetch(bytes + 256);
-    __builtin_prefetch(bytes + 320);
 }
 
 } // namespace

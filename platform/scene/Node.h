@@ -13,7 +13,8 @@ namespace engine {
 
 class Action;
 
-class Node : public Object {
+/// Aligned to a cache line, so that what a frame reads of it (see the members) starts one.
+class alignas(64) Node : public Object {
 public:
     static constexpr int kNoTag = -1;
 
@@ -203,19 +204,25 @@ private:
     bool eraseChild(const Node* child);
     void forEachChild(void (Node::*hook)());
     Affine computeTransform() const;
+    void scaleOrTurnChanged();
     void refreshContentSize() const;
 
-    Point m_position;
-    Point m_anchor;
-    mutable Size m_contentSize;
-    Point m_scale{1, 1};
-    Point m_rotation;
-    Point m_skew;
-    mutable Affine m_transform;
+    // What a frame reads of a node that is moved and drawn comes first, so that it takes as few cache lines as can
+    // be: the flags beside the position that a move sets, the rest of an upright node's place, and the children.
     mutable bool m_transformStale = false;
     mutable bool m_contentSizeStale = false;
     bool m_placedByCorner = false;
     bool m_visible = true;
+    /// Neither scaled, turned nor skewed: what most nodes are. Their transform only moves, and is not kept.
+    bool m_upright = true;
+    Point m_position;
+    Point m_anchor;
+    mutable Size m_contentSize;
+    std::vector<Ref<Node>> m_children;
+    Point m_scale{1, 1};
+    Point m_rotation;
+    Point m_skew;
+    mutable Affine m_transform;
     bool m_running = false;
     bool m_paused = true;
     bool m_everScheduled = false;
@@ -227,7 +234,6 @@ private:
     int m_z = 0;
     int m_tag = kNoTag;
     Node* m_parent = nullptr;
-    std::vector<Ref<Node>> m_children;
     /// The place of a visit that is under way, kept true as children come and go.
     std::size_t m_nextVisited = 0;
     std::string m_name;

@@ -33,30 +33,41 @@ void Node::setPlacedByCorner(bool byCorner) {
 
 void Node::setScale(float x, float y) {
     m_scale = {x, y};
-    m_transformStale = true;
+    scaleOrTurnChanged();
 }
 
 void Node::setRotation(float degrees) {
     m_rotation = {degrees, degrees};
-    m_transformStale = true;
+    scaleOrTurnChanged();
 }
 
 void Node::setRotationX(float degrees) {
     m_rotation.x = degrees;
-    m_transformStale = true;
+    scaleOrTurnChanged();
 }
 
 void Node::setRotationY(float degrees) {
     m_rotation.y = degrees;
-    m_transformStale = true;
+    scaleOrTurnChanged();
 }
 
 void Node::setSkew(float x, float y) {
     m_skew = {x, y};
+    scaleOrTurnChanged();
+}
+
+void Node::scaleOrTurnChanged() {
+    m_upright = m_rotation == Point{} && m_scale == Point{1, 1} && m_skew == Point{};
     m_transformStale = true;
 }
 
 Affine Node::nodeToParentTransform() const {
+    if (m_upright) {
+        // Found again more cheaply than a kept one is read.
+        const Point anchor = getAnchorInPoints();
+        const Point origin = m_placedByCorner ? m_position + anchor : m_position;
+        return {1, 0, 0, 1, origin.x - anchor.x, origin.y - anchor.y};
+    }
     if (m_transformStale) {
         m_transform = computeTransform();
         m_transformStale = false;
@@ -64,12 +75,10 @@ Affine Node::nodeToParentTransform() const {
     return m_transform;
 }
 
+/// For a node that is scaled, turned or skewed.
 Affine Node::computeTransform() const {
     const Point anchor = getAnchorInPoints();
     const Point origin = m_placedByCorner ? m_position + anchor : m_position;
-    if (m_rotation == Point{} && m_scale == Point{1, 1} && m_skew == Point{}) {
-        return {1, 0, 0, 1, origin.x - anchor.x, origin.y - anchor.y};
-    }
     Affine transform{1, 0, 0, 1, origin.x, origin.y};
     if (m_rotation != Point{}) {
         const float x = toRadians(m_rotation.x);

@@ -31,6 +31,9 @@ constexpr double kMaxFontSize = 120;
 constexpr double kMaxLength = 100000;
 constexpr double kMaxEffectSize = 64;
 
+/// Sizes of a face whose fonts are kept at hand; text whose size changes all the time should not fill the memory.
+constexpr std::size_t kMaxSizesKept = 64;
+
 template <auto destroy>
 struct Destroy {
     template <class T>
@@ -66,11 +69,8 @@ PangoContext* sharedContext() {
     return context;
 }
 
-/// The installed family of that name and a comma, or nothing. Asking Fontconfig for a missing family would bring in
-/// whatever substitute the machine has, and text would look different from one machine to the next.
-std::string installedFamily(const std::string& name) {
-    PangoFontMap* fonts = pango_context_get_font_map(sharedContext());
-    return pango_font_map_get_family(fonts, name.c_str()) ? name + "," : std::string();
+bool isInstalled(const std::string& family) {
+    return pango_font_map_get_family(pango_context_get_font_map(sharedContext()), family.c_str()) != nullptr;
 }
 
 /// Faces that the game names and brings along on a phone, and the installed face that stands in for each here.
@@ -87,29 +87,78 @@ std::string standIn(std::string name) {
     return name;
 }
 
-FontDescription describeFont(const std::string& fontName) {
+/// A named font, described twice: with the fallback families, and with the first of them alone. Text that the first
+/// family covers is laid out with the second description; both choose the same font for it. The library resolves each
+/// new description at each size on short-lived threads of its own, and to measure a font it resolves that font's own
+/// description, which is the second one: text that the face covers thus costs one resolution at a size, not two.
+struct Face {
+    FontDescription withFallbacks;
+    FontDescription alone; // null when the first family is not installed
+    /// The font of `alone` at each size that has been asked for, which says which characters it covers.
+    std::map<double, Owned<PangoFont, g_object_unref>> fonts;
+};
+
+Face describeFace(const std::string& fontName) {
     const std::string name = standIn(utf8::sanitised(fontName));
     const Owned<char, g_free> lowered(g_ascii_strdown(name.c_str(), -1));
     const auto says = [&](std::string_view word) {
         return std::string_view(lowered.get()).find(word) != std::string_view::npos;
     };
-    const std::string family = name.substr(0, std::min(name.find('-'), name.find(" Bold")));
+    // A family that is not installed is left out: asking Fontconfig for it would bring in whatever substitute the
+    // machine has, and text would look different from one machine to the next.
+    const std::string named = name.substr(0, std::min(name.find('-'), name.find(" Bold")));
+    const std::string families = (isInstalled(named) ? named + "," : std::string()) + kFallbackFamilies;
+    const std::string first = families.substr(0, families.find(','));
 
-    FontDescription font(pango_font_description_new());
-    pango_font_description_set_family(font.get(), (installedFamily(family) + kFallbackFamilies).c_str());
-    pango_font_description_set_weight(font.get(), says("bold") ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(font.get(), says("italic") ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    return font;
+    Face face;
+    face.withFallbacks.reset(pango_font_description_new());
+    pango_font_description_set_family(face.withFallbacks.get(), families.c_str());
+    pango_font_description_set_weight(face.withFallbacks.get(), says("bold") ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(face.withFallbacks.get(),
+                                     says("italic") ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    if (isInstalled(first)) {
+        face.alone.reset(pango_font_description_copy(face.withFallbacks.get()));
+        pango_font_description_set_family(face.alone.get(), first.c_str());
+    }
+    return face;
 }
 
-const PangoFontDescription* findFont(const std::string& name, double size) {
-    static std::map<std::string, FontDescription> fonts;
-    FontDescription& font = fonts[name];
-    if (!font) {
-        font = describeFont(name);
+/// Whether the font has a glyph for every character of the text. Control characters take the font of the text
+/// around them and need none.
+bool covers(PangoFont* font, std::string_view text) {
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const gunichar character = g_utf8_get_char(at);
+        if (!g_unichar_iscntrl(character) && !pango_font_has_char(font, character)) {
+            return false;
+        }
     }
-    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
-    return font.get();
+    return true;
+}
+
+/// The description to lay the text out with, at `size` points.
+const PangoFontDescription* findFont(const std::string& name, double size, std::string_view text) {
+    static std::map<std::string, Face> faces;
+    auto found = faces.find(name);
+    if (found == faces.end()) {
+        found = faces.emplace(name, describeFace(name)).first;
+    }
+    Face& face = found->second;
+    PangoFontDescription* font = face.withFallbacks.get();
+    if (face.alone) {
+        pango_font_description_set_absolute_size(face.alone.get(), size * PANGO_SCALE);
+        auto alone = face.fonts.find(size);
+        if (alone == face.fonts.end()) {
+            if (face.fonts.size() == kMaxSizesKept) {
+                face.fonts.clear();
+            }
+            alone = face.fonts.emplace(size, pango_context_load_font(sharedContext(), face.alone.get())).first;
+        }
+        if (alone->second && covers(alone->second.get(), text)) {
+            font = face.alone.get();
+        }
+    }
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    return font;
 }
 
 /// A rectangle with y downwards that grows around what it is given.
@@ -145,7 +194,7 @@ public:
 
         const std::string clean = utf8::sanitised(text);
         const std::string_view shown = utf8::firstCharacters(clean, kMaxCharacters);
-        pango_layout_set_font_description(m_layout.get(), findFont(style.fontName, fontSize));
+        pango_layout_set_font_description(m_layout.get(), findFont(style.fontName, fontSize, shown));
         pango_layout_set_text(m_layout.get(), shown.data(), static_cast<int>(shown.size()));
         if (boxWidth > 0) {
             wrapAt(boxWidth);

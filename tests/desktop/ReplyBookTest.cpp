@@ -118,6 +118,20 @@ TEST_F(Replies, AFormerNumberMayGrowUpToACapOrByAnotherNumber) {
     answer("stage");
     answer("stage");
     EXPECT_EQ(answer("pay"), R"({"P":{"Coin":3670,"Debt":-3070}})");
+
+    // Numbers past 64 bits, or sums that would pass them, are no numbers to add to: the keys are left out.
+    write("base/huge", R"({"P": {"Act": "$last+1", "Coin": "$last-@P/Debt", "Debt": "$last+@P/Act"}})");
+    const std::pair<const char*, const char*> huge[] = {
+        {R"({"P": {"Act": 18446744073709551615, "Coin": 0, "Debt": 18446744073709551615}})", R"({"P":{}})"},
+        {R"({"P": {"Act": 1e300, "Coin": 1, "Debt": 1e300}})", R"({"P":{}})"},
+        {R"({"P": {"Act": 9223372036854775807, "Coin": -9223372036854775808, "Debt": 1}})", R"({"P":{}})"},
+        {R"({"P": {"Act": 9223372036854775807, "Coin": 0, "Debt": -9223372036854775808}})", R"({"P":{"Debt":-1}})"},
+    };
+    for (const auto& [sent, reply] : huge) {
+        book.addOnce("huge", {sent, {"script"}});
+        answer("huge");
+        EXPECT_EQ(answer("huge"), reply) << sent;
+    }
 }
 
 TEST_F(Replies, TheElementsOfAListAreRememberedApart) {
@@ -172,6 +186,14 @@ TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
               R"({"W":{"Bead":[{"Num":8,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9},{"Num":5,"Type":5}]}})");
     EXPECT_EQ(answer("use"),
               R"({"W":{"Bead":[{"Num":4,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9},{"Num":10,"Type":5}]}})");
+
+    // The request's values are taken as they are, though they read like a form; a count past 64 bits is left out.
+    write("base/name", R"({"W": {"$last by ID": [{"ID": "$request.ID", "Name": "$request.Name", "N": "$last+1"}]}})");
+    book.addOnce("name", {R"({"W": [{"ID": 1, "N": 9223372036854775807}]})", {"script"}});
+    answer("name");
+    EXPECT_EQ(answer("name", R"({"ID": 1, "Name": "$last+1"})"), R"({"W":[{"ID":1,"Name":"$last+1"}]})");
+    EXPECT_EQ(answer("name", R"({"ID": "$last", "Name": "$last-x"})"),
+              R"({"W":[{"ID":1,"Name":"$last+1"},{"ID":"$last","N":1,"Name":"$last-x"}]})");
 }
 
 TEST_F(Replies, AFormerListLosesTheElementsOfAField) {
@@ -216,6 +238,9 @@ TEST_F(Replies, WhatIsKeptIsRememberedAfterTheBlocksBeforeIt) {
 TEST_F(Replies, AMistakeNamesItsFileAndLine) {
     write("base/shared/loop", R"({"$include": "shared/back"})");
     write("base/shared/back", "\n{\"$include\": \"shared/loop\"}");
+    write("base/shared/standing", R"({"M": {"A": 1}})");
+    std::string farther(4000, '\n');
+    write("base/shared/farther", farther.append(R"({"A": "$last*2"})"));
     const std::pair<const char*, const char*> cases[] = {
         {"{\n\"A\": 1\n\"B\": 2}", "0.json:3: Missing ','"},
         {"{\"A\": 1,\n\"A\": 2}", "1.json:2: Duplicate key"},
@@ -243,6 +268,9 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"[{\"reply\": {},\n\"sent\": 3}]", "23.json:2: \"sent\" takes"},
         {"[{\"reply\": {}, \"sent\":\n{\"Coin\": 1}}]", "24.json:2: \"sent\" takes"},
         {"[{\"reply\": {}, \"sent\": {}, \"when\": {},\n\"then\": 1}]", "25.json:1: a case holds"},
+        {"{\"$include\": \"shared/standing\",\n\"M\": {\"$last\": {\"A\": 2}}}",
+         "26.json:1: the reply would send a form as a key, at M/$last"},
+        {R"({"$include": "shared/farther"})", ": a former value reads"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
     };
     for (int action = 0; const auto& [text, message] : cases) {
@@ -250,6 +278,14 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         write("base/" + key, text);
         EXPECT_THAT([&] { answer(key); }, testing::ThrowsMessage<Mistake>(testing::HasSubstr(message)));
     }
+    // A time too far off for 64 bits of seconds.
+    std::string farOff = R"({"T": "$now)";
+    for (int term = 0; term < 30000; ++term) {
+        farOff += "+4294967295d";
+    }
+    write("base/far", farOff + "\"}");
+    EXPECT_THAT([&] { answer("far"); },
+                testing::ThrowsMessage<Mistake>(testing::HasSubstr("far.json:1: a time reads")));
 }
 
 TEST(SampleReplies, EverySetIsSound) {

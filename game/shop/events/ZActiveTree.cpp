@@ -5,6 +5,7 @@
 #include "game/common/ZActiveData.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/manager/CrossDelegate.h"
+#include "game/foundation/model/UserInfoReader.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
@@ -59,6 +60,8 @@ ZActiveTree::ZActiveTree() {
     loadPanel("ActiveTree.ccbi");
     onSuccess(EventAction::MoneyTreeFeed, &ZActiveTree::readTicker);
     onSuccess(EventAction::JoinEvent, &ZActiveTree::readShake);
+    // The panel is kept while the purse changes elsewhere (a purchase, another event's deal): its gold follows.
+    observe(kUserInfoChanged, [this] { showNumber(*m_pCurrent, ZUserBag::getInstance()->getGold()); });
 }
 
 void ZActiveTree::init() {

@@ -99,6 +99,23 @@ TEST(Label, ShapesThaiAndBreaksItBetweenWords) {
     EXPECT_EQ(rasteriseText("ภาษาประเทศ", style, 1).pixels, rasteriseText("ภาษา\nประเทศ", style, 1).pixels);
 }
 
+TEST(Label, DrawsWhatTheFaceCoversAlikeBesideWhatOnlyAFallbackHas) {
+    // The second line, which needs a fallback, falls outside the box and is left out.
+    for (const std::string_view font : {"Helvetica", "Arial-BoldMT", "Noto Serif", "Stliti"}) {
+        TextStyle style;
+        style.fontName = font;
+        style.fontSize = 17;
+        style.dimensions = {0, style.fontSize * 1.25F};
+        for (const std::string_view text : {"Warrior\tof 9 lands!", "Ünïcödé €"}) {
+            const TextBitmap alone = rasteriseText(text, style, 2);
+            const TextBitmap beside = rasteriseText(std::string(text) + "\nท", style, 2);
+            EXPECT_FALSE(alone.pixels.empty()) << font;
+            EXPECT_EQ(alone.width, beside.width) << font << ": " << text;
+            EXPECT_EQ(alone.pixels, beside.pixels) << font << ": " << text;
+        }
+    }
+}
+
 TEST(Label, KeepsAbsurdTextsAndStylesWithinATexture) {
     TextStyle style;
     style.fontSize = 1e9F;
