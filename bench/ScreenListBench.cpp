@@ -56,14 +56,14 @@ std::string members(int count) {
 }
 
 std::string guilds(int count) {
-    return fmt::format(R"({{"$include": "2976", "MNum": {}, "MaxRank": {}, "ClanList": [{}]}})", count, count,
+    return fmt::format(R"({{"$include": "2976#1/reply", "MNum": {}, "MaxRank": {}, "ClanList": [{}]}})", count, count,
                        rowsOf(count, R"({{"ClanID": {1}, "Icon": 2, "Name": "Guild {0}", "Level": 5, "Rank": {0},
                                      "Speed": 4500, "MaxSpeed": 5000, "CreateUID": {1},
                                      "CreateUBInfo": {{"Name": "Leader {0}", "Level": 51}}}})"));
 }
 
 std::string letters(int count) {
-    return fmt::format(R"({{"$include": "2501", "MailList": {{"MaxCount": {}, "List": [{}]}}}})", count,
+    return fmt::format(R"({{"ACTION_COM": 0, "MailList": {{"MaxCount": {}, "List": [{}]}}}})", count,
                        rowsOf(count, R"({{"MID": {1}, "Type": 0, "From": 0, "Status": 1, "Time": "$now-2h",
                                      "Subject": "Letter {0}"}})"));
 }
