@@ -6,6 +6,7 @@
 #include "game/common/ZActiveData.h"
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/PlayerTables.h"
+#include "game/foundation/dialogs/BuyAttempts.h"
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZUserBag.h"
@@ -16,6 +17,7 @@
 #include "game/modes/ModeScreens.h"
 #include "game/shop/ShopScreens.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
 
 #include <fmt/format.h>
@@ -170,13 +172,13 @@ void ZAssistCell::updateStr() {
         break;
     case AssistType::BuyEnergy: {
         const ZUserBag* bag = ZUserBag::getInstance();
-        m_text = text("ZASSIST_BUY_POWER_INFO", bag->getMaxActBuyNum() - bag->getActBuyNum());
+        m_text = text("ZASSIST_BUY_POWER_INFO", attemptsLeft(bag->getActBuyNum(), bag->getMaxActBuyNum()));
         break;
     }
     case AssistType::MoneyTree: {
         const int hours = std::max(events.getTreeRemainSecond(), 0) / kSecondsAnHour;
         const ZActiveData::Info& info = events.getInfo();
-        const int levelsLeft = info.treeMaxLv - info.treeLv + 1;
+        const int levelsLeft = toInt(std::int64_t{info.treeMaxLv} - info.treeLv + 1);
         m_text = hours >= kHoursADay ? text("ZASSIST_TREE_DIE_DAY", levelsLeft, hours / kHoursADay)
                                      : text("ZASSIST_TREE_DIE_HOUR", levelsLeft, hours % kHoursADay);
         break;

@@ -37,7 +37,6 @@ public:
     AssistType getCellType() const { return m_type; }
     void setCellType(AssistType type) { m_type = type; }
     void setCellDelegate(ZCommonCellDelegate* delegate) { m_delegate = delegate; }
-    const std::string& getCellStr() const { return m_text; }
 
     void resetUI();
     /// Only the button reports a tap.

@@ -21,6 +21,8 @@
 #include "game/foundation/window/Build.h"
 #include "platform/controls/ScrollView.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -31,10 +33,10 @@ const screens::Provider kCreatesMainCity(screens::createMainCity,
 const screens::Provider kKnowsChristmas(screens::isChristmasDay, &ZMainCityWindow::isChristmasDay);
 const screens::Provider kKnowsNewYear(screens::isNewYearDay, &ZMainCityWindow::isNewYearDay);
 
-// Offsets of the scenery.
+// The three views of the scenery, as shares of the way from its left end to its right end.
 constexpr float kLeft = 0;
-constexpr float kCentre = -190;
-constexpr float kRight = -380;
+constexpr float kCentre = 0.5F;
+constexpr float kRight = 1;
 
 constexpr int kSkyHolder = 0;
 constexpr int kAboveScenery = ScrollView::kTouchPriority - 1;
@@ -128,8 +130,8 @@ Node* ZMainCityWindow::animationHolder(int tag) const {
     return findByTag(m_animationHolders, tag);
 }
 
-void ZMainCityWindow::scrollTo(float offset) {
-    m_pScrollView->setContentOffset({offset, 0});
+void ZMainCityWindow::scrollTo(float share) {
+    m_pScrollView->setContentOffset({std::round(m_pScrollView->getMinOffset().x * share), 0});
 }
 
 void ZMainCityWindow::onEnter() {

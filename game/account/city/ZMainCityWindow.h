@@ -39,7 +39,7 @@ private:
     Node* animationHolder(int tag) const;
 
     // ZMainCityWindow.cpp
-    void scrollTo(float offset);
+    void scrollTo(float share); // 0 shows the left end of the scenery, 1 its right end
     bool startDueGuide();
     void onNotifyUserLogin();
     static void showCheckIn();

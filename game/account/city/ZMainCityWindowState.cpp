@@ -30,7 +30,7 @@ constexpr Point kRightColumnStep{0, -50};
 /// A button's own background and title have the z-orders -2 and -1.
 constexpr int kBehindButton = -3;
 /// In pixels of the file.
-constexpr Size kScenerySize{1790, 640};
+constexpr Size kScenerySize{1136, 640};
 /// Above it the avatar invites the player to choose a name.
 constexpr int kLastNamelessLevel = 4;
 

@@ -30,8 +30,6 @@ public:
     /// Builds, presents and fills a handbook of that type.
     static void open(BookType type);
 
-    int getBookType() const { return m_bookType; }
-
 private:
     void notifyMsg(DataView reply);
     void initList();

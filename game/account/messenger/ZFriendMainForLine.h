@@ -19,7 +19,6 @@ class ZFriendForLineCell : public ZTableViewCell {
 public:
     ZFriendForLineCell();
 
-    ZLineUser* getLineUser() const { return m_user.get(); }
     void setLineUser(ZLineUser* user) { m_user = user; }
     void resetUI();
     ZUrlImage* getUrlImage() const { return m_pUrlImage; }

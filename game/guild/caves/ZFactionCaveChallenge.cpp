@@ -23,6 +23,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace game {
@@ -34,6 +35,8 @@ const Registered<ZFactionCaveChallenge> kRegistered;
 constexpr int kCaveBattleType = 15;
 constexpr int kLeaderJob = 1;
 constexpr int kEventsInView = 6;
+/// The most cells of the event strip: a cave has a handful, and a larger count from the server would only stall it.
+constexpr int kMostEvents = 100;
 constexpr float kExploreButtonY = 87;
 constexpr float kFightButtonY = 72;
 constexpr float kBattleRedrawDelay = 0.3F;
@@ -264,7 +267,7 @@ void ZFactionCaveChallenge::resetUI() {
     if (m_detail.explore != 0) {
         m_pBossNode->setVisible(false);
         m_pEventNode->setVisible(true);
-        std::vector<int> events(static_cast<std::size_t>(std::max(m_cave.eNum, 0)));
+        std::vector<int> events(static_cast<std::size_t>(std::clamp(m_cave.eNum, 0, kMostEvents)));
         for (std::size_t i = 0; i < events.size() && i < m_detail.events.size(); ++i) {
             events[i] = m_detail.events[i];
         }

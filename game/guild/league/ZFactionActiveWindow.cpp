@@ -5,6 +5,7 @@
 #include "game/foundation/Openers.h"
 #include "game/foundation/config/GuildTables.h"
 #include "game/foundation/config/ZGameConfig.h"
+#include "game/foundation/dialogs/BuyAttempts.h"
 #include "game/foundation/dialogs/ZHelpWindow.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/list/ZHandBookCell.h"
@@ -244,10 +245,10 @@ std::optional<std::string> ZFactionActiveWindow::drawCardEvent(ZWindow* sender, 
         if (m_draws >= m_maxDraws) {
             ZMessageBox::show(text("ZCOL_DRAW_NUM_MAX_2"));
         } else {
-            ZMessageBox::confirm(
-                this,
-                text("ZCOL_DRAW_COST_TIP_2", m_maxDraws - m_draws, m_drawPrice, ZGameConfig::getItemName(m_drawItem)),
-                text("ZCOM_RANK_BATTLE"), [] { post(GuildAction::LeagueDrawAgain); });
+            ZMessageBox::confirm(this,
+                                 text("ZCOL_DRAW_COST_TIP_2", attemptsLeft(m_draws, m_maxDraws), m_drawPrice,
+                                      ZGameConfig::getItemName(m_drawItem)),
+                                 text("ZCOM_RANK_BATTLE"), [] { post(GuildAction::LeagueDrawAgain); });
         }
         break;
     case DrawEvent::Back:

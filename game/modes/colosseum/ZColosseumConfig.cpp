@@ -1,5 +1,6 @@
 #include "game/modes/colosseum/ZColosseumConfig.h"
 
+#include "game/foundation/dialogs/BuyAttempts.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/window/ZRootScene.h"
@@ -27,10 +28,10 @@ void askToDrawAgain(Trackable* asker, const _tHPVPInfo& record, std::string_view
         ZMessageBox::show(text(limitKey));
         return;
     }
-    ZMessageBox::confirm(
-        asker,
-        text("ZCOL_DRAW_COST_TIP_2", record.maxSelectNum - record.selectNum, record.costMoney, record.currencyName()),
-        text("ZCOM_COLO_1"), std::move(draw));
+    ZMessageBox::confirm(asker,
+                         text("ZCOL_DRAW_COST_TIP_2", attemptsLeft(record.selectNum, record.maxSelectNum),
+                              record.costMoney, record.currencyName()),
+                         text("ZCOM_COLO_1"), std::move(draw));
 }
 
 ZColosseumConfigWindow::ZColosseumConfigWindow() {

@@ -1,6 +1,7 @@
 #include "game/modes/dungeon/ZDungeonWindow.h"
 
 #include "game/foundation/Openers.h"
+#include "game/foundation/dialogs/BuyAttempts.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/list/ZHandBookCell.h"
 #include "game/foundation/model/ZPlayer.h"
@@ -180,9 +181,10 @@ void ZDungeonWindow::askReset(Trackable* asker, const _tDungeonInfo& record) {
         return;
     }
     const std::string difficulty = difficultyName(record.difficulty);
-    const std::string question = record.maxResetNum < 1 ? text("ZDUN_RESET_TIP_2", record.name, difficulty)
-                                                        : text("ZDUN_RESET_TIP_1", record.maxResetNum - record.resetNum,
-                                                               record.name, difficulty);
+    const std::string question =
+        record.maxResetNum < 1
+            ? text("ZDUN_RESET_TIP_2", record.name, difficulty)
+            : text("ZDUN_RESET_TIP_1", attemptsLeft(record.resetNum, record.maxResetNum), record.name, difficulty);
     ZMessageBox::confirm(asker, question, {}, [copyId = record.copyId, order = record.order] {
         post(DungeonAction::Reset, {{"CopyID", copyId}, {"Order", order}});
     });
@@ -323,7 +325,7 @@ void ZDungeonWindow::showSubButton(int index, const _tDungeonInfo& record) {
     const std::string title = record.maxResetNum < 1
                                   ? fmt::format("{}-{}", record.name, difficulty)
                                   : fmt::format("{}-{} {}/{}", record.name, difficulty,
-                                                record.maxResetNum - record.resetNum, record.maxResetNum);
+                                                attemptsLeft(record.resetNum, record.maxResetNum), record.maxResetNum);
     button->setTitleForState(title, ControlState::Normal);
     button->setTitleForState(title, ControlState::Disabled);
     button->setVisible(true);

@@ -1,6 +1,7 @@
 #include "game/modes/heaven/ZHeavenCell.h"
 
 #include "game/foundation/config/ModeTables.h"
+#include "game/foundation/dialogs/BuyAttempts.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/model/ZUserMap.h"
 #include "game/foundation/net/TypedRequests.h"
@@ -116,8 +117,9 @@ void ZHeavenCell::onResetClick() {
         ZMessageBox::show(text("ZDUN_RESET_NUM_MAX"));
         return;
     }
-    ZMessageBox::confirm(this, text("ZHVN_CUR_RESET_COST", tower->maxBuyNum - tower->buyNum, tower->resetGold), {},
-                         [this] { onOK(); });
+    ZMessageBox::confirm(this,
+                         text("ZHVN_CUR_RESET_COST", attemptsLeft(tower->buyNum, tower->maxBuyNum), tower->resetGold),
+                         {}, [this] { onOK(); });
 }
 
 void ZHeavenCell::onOK() {

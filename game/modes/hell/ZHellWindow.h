@@ -6,6 +6,7 @@
 #include "game/foundation/window/ZLayerWithConfigButton.h"
 #include "game/foundation/window/ZRestoreCenter.h"
 #include "game/modes/hell/ZHellCell.h"
+#include "platform/core/Numbers.h"
 
 #include <array>
 #include <string>
@@ -42,7 +43,7 @@ public:
         std::vector<int> cards;
 
         void read(DataView blood);
-        int livesLeft() const { return maxLife - life; }
+        int livesLeft() const { return engine::toInt(std::int64_t{maxLife} - life); }
     };
 
     static constexpr int kDrawnLives = 3;

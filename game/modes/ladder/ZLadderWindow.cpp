@@ -22,6 +22,7 @@
 #include "game/modes/ladder/ZFamousWindow.h"
 #include "game/modes/ladder/ZUpgradeWindow.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
 
 #include <fmt/format.h>
@@ -143,7 +144,7 @@ void ZLadderWindow::resetUI(bool reload) {
     showNumber(*m_pCurPoint, my.curPoint);
     m_pCurRank->setString(ladderRank2str(my.rank, my.layer));
     updateTimes();
-    if (const ZUpgrade* next = ZUpgrade::grades.find(my.layer + 1)) {
+    if (const ZUpgrade* next = ZUpgrade::grades.find(toInt(std::int64_t{my.layer} + 1))) {
         const bool mayRise = my.totalPoint >= next->pointsNeeded && my.rank < next->rankBound;
         setGlow(m_pBtnUpgrade, mayRise, glow::kButton, glow::kAttentionTag);
     }

@@ -43,8 +43,6 @@ public:
     void update(float dt) override;
     void onExit() override;
 
-    Roll getRoll() const { return m_roll; }
-
     virtual void resetUI();
     void resetUI(bool) override { resetUI(); }
 

@@ -22,7 +22,6 @@ public:
     int getCellType() const { return m_type; }
     void setCellType(int type) { m_type = type; }
     void setCellDelegate(ZCommonCellDelegate* delegate) { m_delegate = delegate; }
-    bool getIsSelected() const { return m_selected; }
     void setIsSelected(bool selected) { m_selected = selected; }
 
     void resetUI();

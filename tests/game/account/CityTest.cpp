@@ -12,6 +12,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace game;
 
 namespace {
@@ -134,11 +140,57 @@ TEST_F(City, TheFirstGuideThatIsDueStartsAndBringsItsBuildingIntoView) {
         play(fmt::format("until visible ZNewbieGuide/~\"{}\"\nwait 0.5\ntap 240,100", lineEnd));
     }
     play("until absent ZNewbieGuide");
-    EXPECT_EQ(scenery.getContentOffset().x, -190);
+    EXPECT_EQ(scenery.getContentOffset().x, -310);
 
     comeBackWithout({203, 215});
     play("expect visible ZNewbieGuide");
-    EXPECT_EQ(scenery.getContentOffset().x, -380);
+    EXPECT_EQ(scenery.getContentOffset().x, -620);
+}
+
+// The part of a node and what it holds that lies on the screen.
+Rect shownBox(const Node& node) {
+    Rect box = node.getWorldBox();
+    for (const Node* child : node.getChildren()) {
+        if (child->isShown()) {
+            const Rect inner = child->getWorldBox();
+            const Point low{std::min(box.left(), inner.left()), std::min(box.bottom(), inner.bottom())};
+            const Point high{std::max(box.right(), inner.right()), std::max(box.top(), inner.top())};
+            box = {low, {high.x - low.x, high.y - low.y}};
+        }
+    }
+    return box.intersection({{}, {480, 320}});
+}
+
+Rect middleHalf(Rect box) {
+    return {box.origin + Point{box.size.width / 4, box.size.height / 4}, {box.size.width / 2, box.size.height / 2}};
+}
+
+TEST_F(City, NoButtonAlongTheEdgesCoversABuildingInAnyOfTheThreeViews) {
+    enter();
+    auto& scenery = find<ScrollView>("m_pScrollView");
+    std::vector<std::pair<std::string, const Node*>> buttons{{"m_pBtnPP", &find("m_pBtnPP")}};
+    for (int tag = city::kFirstMenuButton; tag <= city::kLastMenuButton; ++tag) {
+        const std::string name = fmt::format("m_pBtnMenu#{}", tag);
+        buttons.emplace_back(name, &find(name));
+    }
+    for (const float share : {0.0F, 0.5F, 1.0F}) {
+        scenery.setContentOffset({std::round(scenery.getMinOffset().x * share), 0});
+        for (int tag = city::kFirstBuilding; tag <= city::kLastBuilding; ++tag) {
+            const Node& plate = *find(fmt::format("m_pUnlockLabel#{}", tag)).getParent();
+            const std::pair<const char*, Rect> parts[] = {
+                {"plate", shownBox(plate)},
+                {"picture",
+                 middleHalf(find(fmt::format("m_pBtnBuilding#{}", tag)).getWorldBox()).intersection({{}, {480, 320}})}};
+            for (const auto& [part, box] : parts) {
+                for (const auto& [name, button] : buttons) {
+                    if (button->isShown()) {
+                        EXPECT_EQ(box.intersection(shownBox(*button)).size, Size{})
+                            << name << " covers the " << part << " of building " << tag << " at " << share;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(City, ChatLinesFadeAfterFiveSecondsAndComeBackWithTheNext) {

@@ -141,7 +141,7 @@ TEST_F(DonateWindow, TheTreasureBowlFillsRatherThanRises) {
     open(201);
     play(R"(expect text m_pTechLevel "Treasure Bowl filling"
             expect hidden m_pHideNode
-            expect text m_pTechCurText "Opens with"
+            expect text m_pTechCurText "To open"
             expect text m_pTechCurFunc "Needs Guild Hall Lv2"
             expect text m_pTechExp 1200/5000
             shot donate-bowl.png)");

@@ -1,5 +1,7 @@
 #include "game/foundation/model/UserInfoReader.h"
 
+#include "desktop/Options.h"
+#include "desktop/java/ReplyBook.h"
 #include "game/foundation/config/PlayerTables.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "platform/core/Notifications.h"
@@ -18,7 +20,7 @@ using testing::IsEmpty;
 class UserInfoTest : public testing::Test, public test::SampleTables, public Trackable {
 protected:
     UserInfoTest() {
-        m_veteran = json(readFileText((test::sourceDir() / "sample/replies/veteran/301.json").string()).value());
+        m_veteran = json(veteranLogIn());
         parseUserInfo(m_veteran);
         for (const std::string_view name : {kMailChanged, kPurchasesChanged, kUserInfoChanged}) {
             notifications().addObserver(this, name, [this, name](Object* payload) {
@@ -26,6 +28,13 @@ protected:
                 m_payload = payload;
             });
         }
+    }
+
+    /// The veteran's log-in as the scripted Java side first sends it, its former values at their defaults.
+    static std::string veteranLogIn() {
+        desktop::ReplyBook book;
+        book.getSets().add(desktop::getSampleRepliesFolder() + "/veteran");
+        return book.answer("301", Json::Value()).value_or("");
     }
 
     static void receive(const std::string& info) { parseUserInfo(json(R"({"UserInfo": )" + info + "}")); }
