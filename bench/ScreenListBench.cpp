@@ -75,7 +75,7 @@ std::string ladder(int count) {
 }
 
 const std::array kScreens{
-    ListScreen{"guild members", "tap m_pBtnBuilding#110", "ZFactionMainWindow",
+    ListScreen{"guild members", "drag m_pScrollView -300 0\ntap m_pBtnBuilding#110", "ZFactionMainWindow",
                "reply 2909 always {}\ntap onFcMemberInfoClick", "ZFactionMemWindow", "m_pMemTable", members},
     ListScreen{"guild rankings", "tap m_pBtnBuilding#110", "ZFactionMainWindow",
                "reply 2976 always {}\ntap onFcRankListClick", "ZFactionRankMainWindow", "m_pTable", guilds},
