@@ -7,7 +7,6 @@
 #include "tests/support/Paths.h"
 #include "tests/support/play/Driver.h"
 
-#include <ctime>
 #include <stdexcept>
 
 using namespace game;
@@ -25,12 +24,13 @@ constexpr std::string_view kTenRecords = R"(
     {"P": "0_0_24", "C": 1, "B": 1, "ID": 1}, {"P": "0_0_26", "A": 5, "T": [1]}, {"P": "0_0_19", "C": 1, "H": 900},
     {"P": "0_0_9", "C": 1}, {"P": "0_0_4"}, {"P": "0_0_12", "C": 1})";
 constexpr double kFrameSeconds = 0.25;
+constexpr int kRounds = 21;
 
 class Battles {
 public:
     Battles() { run("include common/login.steps"); }
 
-    /// Plays a battle of that many records to its end, and returns the processor time of one.
+    /// Plays a battle of that many records to its end, and returns the time that this thread spent on its playback.
     double play(int recordCount) {
         std::string records(kStart);
         for (int i = 0; i < recordCount; i += 10) {
@@ -42,15 +42,15 @@ public:
 
         const auto& manager = dynamic_cast<ZBattleManager3&>(*controller->getBattleWnd()->getBattleMgr());
         const std::size_t layoutsBefore = LayoutReader::getFilesRead();
-        const std::clock_t begin = std::clock();
-        while (manager.peekSeq()->type != ZSeqType::End) {
-            m_driver.getSession().runFrame(kFrameSeconds);
-        }
-        const auto spent = static_cast<double>(std::clock() - begin);
+        const double seconds = bench::threadSeconds([&] {
+            while (manager.peekSeq()->type != ZSeqType::End) {
+                m_driver.getSession().runFrame(kFrameSeconds);
+            }
+        });
         layoutsRead += LayoutReader::getFilesRead() - layoutsBefore;
 
         run("until ZBattleReward\nwait 2\ntap 240,160\nuntil ZMainCityWindow\nwait 1\nforget");
-        return spent / recordCount;
+        return seconds;
     }
 
     std::size_t layoutsRead = 0;
@@ -82,11 +82,17 @@ void bench::run() {
     report("battles: more objects after 50 than after 5", static_cast<double>(Object::getLiveCount()) - objects, 0);
     report("battles: memory after 50 / after 5", static_cast<double>(residentBytes()) / resident, 1.05);
 
+    // As many records on each side, so that both turns last about as long.
     constexpr int kShortBattles = 10;
-    double costInShort = 0;
-    for (int i = 0; i < kShortBattles; ++i) {
-        costInShort += battles.play(500) / kShortBattles;
-    }
-    report("battle: cost of a record among 5,000 / among 500", battles.play(5000) / costInShort, 1.2);
+    const auto playLong = [&] { return battles.play(5000); };
+    const auto playShort = [&] {
+        double seconds = 0;
+        for (int i = 0; i < kShortBattles; ++i) {
+            seconds += battles.play(500);
+        }
+        return seconds;
+    };
+    report("battle: cost of a record among 5,000 / among 500", compareMeasures(playLong, playShort, kRounds).ratio,
+           1.2);
     report("battles: layout files read during playback", static_cast<double>(battles.layoutsRead), 0);
 }

@@ -23,16 +23,6 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The time this thread spent running `work`: a busy machine that takes the core away from it for a while adds nothing.
-double threadSecondsOf(const std::function<void()>& work) {
-    timespec start{};
-    timespec end{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
-    work();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
-}
-
 double median(std::vector<double> values) {
     std::ranges::sort(values);
     return values[values.size() / 2];
@@ -46,6 +36,12 @@ double median(std::vector<double> values) {
         return memory;
     }
     throw std::bad_alloc();
+}
+
+// Sorting asks for its buffer this way; a sanitizer's own version of it would not match the `free` below.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++t_allocations;
+    return std::malloc(std::max<std::size_t>(size, 1));
 }
 
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
@@ -88,43 +84,50 @@ void note(std::string_view name, double measured) {
     std::fflush(stdout);
 }
 
-namespace {
-
-Timing compareTimesBy(double (*clock)(const std::function<void()>&), const std::function<void()>& subject,
-                      const std::function<void()>& baseline, int rounds) {
+Timing compareMeasures(const std::function<double()>& subject, const std::function<double()>& baseline, int rounds) {
     subject();
     baseline();
-    std::vector<double> subjectTimes;
-    std::vector<double> baselineTimes;
+    std::vector<double> subjectMeasures;
+    std::vector<double> baselineMeasures;
     std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
         const bool subjectFirst = round % 2 == 0;
-        const double first = clock(subjectFirst ? subject : baseline);
-        const double second = clock(subjectFirst ? baseline : subject);
-        subjectTimes.push_back(subjectFirst ? first : second);
-        baselineTimes.push_back(subjectFirst ? second : first);
-        ratios.push_back(subjectTimes.back() / baselineTimes.back());
+        const double first = subjectFirst ? subject() : baseline();
+        const double second = subjectFirst ? baseline() : subject();
+        subjectMeasures.push_back(subjectFirst ? first : second);
+        baselineMeasures.push_back(subjectFirst ? second : first);
+        ratios.push_back(subjectMeasures.back() / baselineMeasures.back());
     }
-    return {median(ratios), median(subjectTimes), median(baselineTimes)};
+    return {median(ratios), median(subjectMeasures), median(baselineMeasures)};
 }
 
-} // namespace
-
 Timing compareTimes(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
-    return compareTimesBy(secondsOf, subject, baseline, rounds);
+    return compareMeasures([&] { return secondsOf(subject); }, [&] { return secondsOf(baseline); }, rounds);
 }
 
 double timeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds) {
     return compareTimes(subject, baseline, rounds).ratio;
 }
 
-double growthRatio(const std::function<void()>& large, const std::function<void()>& small, int repeats, int rounds) {
+double threadSeconds(const std::function<void()>& work) {
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
+}
+
+double threadTimeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int repeats,
+                       int rounds) {
     const auto repeated = [&] {
         for (int i = 0; i < repeats; ++i) {
-            small();
+            baseline();
         }
     };
-    return compareTimesBy(threadSecondsOf, large, repeated, rounds).ratio * repeats;
+    return compareMeasures([&] { return threadSeconds(subject); }, [&] { return threadSeconds(repeated); }, rounds)
+               .ratio *
+           repeats;
 }
 
 std::size_t countAllocations(const std::function<void()>& work) {

@@ -15,25 +15,33 @@ void report(std::string_view name, double measured, double limit);
 /// Prints a row without a limit, for a reader to compare with figures from outside the run.
 void note(std::string_view name, double measured);
 
-/// What `compareTimes` measured: the median of the rounds' ratios, and each side's median time.
+/// What `compareMeasures` found: the median of the rounds' ratios, and each side's median measure.
 struct Timing {
     double ratio = 0;
     double subjectSeconds = 0;
     double baselineSeconds = 0;
 };
 
-/// Times `subject` and `baseline` in turns after one warm-up each, the one going first changing every round. The
-/// ratio is the median of each round's ratio, so that a burst of load elsewhere moves only the rounds that it meets.
+/// Runs `subject` and `baseline` in turns after one warm-up each, the one going first changing every round; each call
+/// returns what it measured, such as the seconds of the part of its work that matters. The ratio is the median of each
+/// round's ratio, so that a burst of load elsewhere moves only the rounds that it meets.
+Timing compareMeasures(const std::function<double()>& subject, const std::function<double()>& baseline, int rounds);
+
+/// `compareMeasures` of the two pieces of work's whole times by the wall clock, for work that other threads share.
 Timing compareTimes(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds = 21);
 
 /// `compareTimes(...).ratio`.
 double timeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds = 21);
 
-/// How many times longer `large` takes than `small`, for work that should grow in proportion to its size. `small` runs
-/// `repeats` times in each of its turns, so that both turns last about as long and a burst of load meets both alike;
-/// the median of many short paired rounds then keeps a busy machine from pushing the figure up. Both turns are timed by
-/// this thread's own running time, so the work must not hand itself to other threads.
-double growthRatio(const std::function<void()>& large, const std::function<void()>& small, int repeats, int rounds);
+/// The time this thread spends running `work`: a busy machine that takes the core away from it for a while adds
+/// nothing. The work must not hand itself to other threads.
+double threadSeconds(const std::function<void()>& work);
+
+/// How many times longer `subject` takes than `baseline`, a shorter piece of work that runs `repeats` times in each of
+/// its turns, so that both turns last about as long and a burst of load meets both alike; the median of many short
+/// paired rounds then keeps a busy machine from pushing the figure up. Both turns are timed by `threadSeconds`.
+double threadTimeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int repeats,
+                       int rounds);
 
 /// How often `operator new` is called on this thread while `work` runs.
 std::size_t countAllocations(const std::function<void()>& work);

@@ -34,5 +34,6 @@ void bench::run() {
         Json::Value root;
         benchmark::DoNotOptimize(reader->parse(reply.data(), reply.data() + reply.size(), &root, nullptr));
     };
-    report("200 KB of JSON to a tree, over jsoncpp's parse", timeRatio(toTree, parseOnly), 2);
+    // The tree takes about twice as long as the bare parse, so the parse runs twice in each of its turns.
+    report("200 KB of JSON to a tree, over jsoncpp's parse", threadTimeRatio(toTree, parseOnly, 2, 41), 2);
 }

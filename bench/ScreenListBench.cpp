@@ -22,6 +22,9 @@ constexpr int kLongList = 1000;
 constexpr int kShortList = 30;
 constexpr int kSwingFrames = 80;
 constexpr int kHalfSwing = kSwingFrames / 2;
+// Each screen is opened anew for each round; each opening swings its list many times and keeps the median.
+constexpr int kRounds = 11;
+constexpr int kSwings = 21;
 
 /// A screen with a list that the server fills, opened and left again by taps, with a reply of so many rows.
 struct ListScreen {
@@ -53,14 +56,14 @@ std::string members(int count) {
 }
 
 std::string guilds(int count) {
-    return fmt::format(R"({{"$include": "2976", "MNum": {}, "MaxRank": {}, "ClanList": [{}]}})", count, count,
+    return fmt::format(R"({{"$include": "2976#1/reply", "MNum": {}, "MaxRank": {}, "ClanList": [{}]}})", count, count,
                        rowsOf(count, R"({{"ClanID": {1}, "Icon": 2, "Name": "Guild {0}", "Level": 5, "Rank": {0},
                                      "Speed": 4500, "MaxSpeed": 5000, "CreateUID": {1},
                                      "CreateUBInfo": {{"Name": "Leader {0}", "Level": 51}}}})"));
 }
 
 std::string letters(int count) {
-    return fmt::format(R"({{"$include": "2501", "MailList": {{"MaxCount": {}, "List": [{}]}}}})", count,
+    return fmt::format(R"({{"ACTION_COM": 0, "MailList": {{"MaxCount": {}, "List": [{}]}}}})", count,
                        rowsOf(count, R"({{"MID": {1}, "Type": 0, "From": 0, "Status": 1, "Time": "$now-2h",
                                      "Subject": "Letter {0}"}})"));
 }
@@ -72,7 +75,7 @@ std::string ladder(int count) {
 }
 
 const std::array kScreens{
-    ListScreen{"guild members", "tap m_pBtnBuilding#110", "ZFactionMainWindow",
+    ListScreen{"guild members", "drag m_pScrollView -300 0\ntap m_pBtnBuilding#110", "ZFactionMainWindow",
                "reply 2909 always {}\ntap onFcMemberInfoClick", "ZFactionMemWindow", "m_pMemTable", members},
     ListScreen{"guild rankings", "tap m_pBtnBuilding#110", "ZFactionMainWindow",
                "reply 2976 always {}\ntap onFcRankListClick", "ZFactionRankMainWindow", "m_pTable", guilds},
@@ -117,7 +120,7 @@ double secondsOfSwing(Driver& driver, const ListScreen& screen, int rows, float 
                 zolta::renderer::drawFrame();
             }
         },
-        [] {}, 5);
+        [] {}, kSwings);
     play(driver, fmt::format("tap onBackClick\nuntil {}", screen.from));
     return seconds.subjectSeconds;
 }
@@ -139,16 +142,10 @@ void bench::run() {
     for (const ListScreen& screen : kScreens) {
         play(driver, fmt::format("{}\nuntil {}", screen.reach, screen.from));
         const float swing = swingOf(driver, screen);
-        // The screen is opened anew for each round, each size going first in turn, as compareTimes does.
-        std::vector<double> ratios;
-        for (int round = 0; round < 7; ++round) {
-            const bool longFirst = round % 2 == 0;
-            const double first = secondsOfSwing(driver, screen, longFirst ? kLongList : kShortList, swing);
-            const double second = secondsOfSwing(driver, screen, longFirst ? kShortList : kLongList, swing);
-            ratios.push_back(longFirst ? first / second : second / first);
-        }
-        std::ranges::sort(ratios);
-        report(fmt::format("{}: a frame of 1,000 rows over one of 30", screen.name), ratios[ratios.size() / 2], 1.2);
+        const double ratio = compareMeasures([&] { return secondsOfSwing(driver, screen, kLongList, swing); },
+                                             [&] { return secondsOfSwing(driver, screen, kShortList, swing); }, kRounds)
+                                 .ratio;
+        report(fmt::format("{}: a frame of 1,000 rows over one of 30", screen.name), ratio, 1.2);
         play(driver, "tap onBackClick\nuntil ZMainCityWindow");
     }
 }

@@ -51,7 +51,8 @@ void bench::run() {
     };
     const Params small = bagReply(500);
     const Params large = bagReply(5000);
-    report("bag: 5,000 cards over 500", timeRatio([&] { fill(large); }, [&] { fill(small); }), kLimit);
+    report("bag: 5,000 cards over 500", threadTimeRatio([&] { fill(large); }, [&] { fill(small); }, 10, kRounds),
+           kLimit);
 
     tables.writeTable("small", cardTable(300));
     tables.writeTable("large", cardTable(3000));
@@ -60,5 +61,5 @@ void bench::run() {
         ZCard::cards.clear();
     };
     report("card table: 3,000 rows over 300",
-           growthRatio([&] { load("config/large.txt"); }, [&] { load("config/small.txt"); }, 10, kRounds), kLimit);
+           threadTimeRatio([&] { load("config/large.txt"); }, [&] { load("config/small.txt"); }, 10, kRounds), kLimit);
 }
