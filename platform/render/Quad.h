@@ -4,6 +4,8 @@
 #include "platform/core/Color.h"
 #include "platform/core/Geometry.h"
 
+#include <array>
+
 namespace engine {
 
 /// Texture coordinates run from (0, 0) at the picture's top left to (1, 1) at its bottom right.
@@ -24,6 +26,17 @@ struct Quad {
         bottomLeft.position = {rect.left(), rect.bottom()};
         topRight.position = {rect.right(), rect.top()};
         bottomRight.position = {rect.right(), rect.bottom()};
+    }
+
+    /// A rectangle with no colour, whose corners take `uvs` in the order of the vertices.
+    static constexpr Quad ofRect(const Rect& rect, const std::array<Point, 4>& uvs) {
+        Quad quad;
+        quad.setRect(rect);
+        quad.topLeft.uv = uvs[0];
+        quad.bottomLeft.uv = uvs[1];
+        quad.topRight.uv = uvs[2];
+        quad.bottomRight.uv = uvs[3];
+        return quad;
     }
 
     constexpr void setColor(Rgba color) {

@@ -117,13 +117,7 @@ inline Renderer& renderer() {
 inline void Renderer::drawRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs, Rgba color,
                                const Affine& toWorld) {
     if (!toWorld.onlyMoves()) {
-        Quad quad;
-        quad.setRect(local);
-        quad.topLeft.uv = uvs[0];
-        quad.bottomLeft.uv = uvs[1];
-        quad.topRight.uv = uvs[2];
-        quad.bottomRight.uv = uvs[3];
-        drawQuad(material, quad, color, toWorld);
+        drawQuad(material, Quad::ofRect(local, uvs), color, toWorld);
         return;
     }
     if (!accepts(material)) {

@@ -71,18 +71,8 @@ Rgba Sprite::tintFor(const Material& material) const {
     return material.vertexColor(Colorable::getColor(), Colorable::getOpacity());
 }
 
-Quad Sprite::localQuad() const {
-    Quad quad;
-    quad.setRect(m_drawnRect);
-    quad.topLeft.uv = m_uvs[0];
-    quad.bottomLeft.uv = m_uvs[1];
-    quad.topRight.uv = m_uvs[2];
-    quad.bottomRight.uv = m_uvs[3];
-    return quad;
-}
-
 Quad Sprite::getQuad(const Material& material) const {
-    Quad quad = localQuad();
+    Quad quad = Quad::ofRect(m_drawnRect, m_uvs);
     quad.setColor(tintFor(material));
     return quad;
 }
@@ -104,7 +94,7 @@ void Sprite::setGeometry(const FrameGeometry& points) {
 }
 
 void Sprite::updateQuad() {
-    Quad quad = localQuad();
+    Quad quad = Quad::ofRect(m_drawnRect, m_uvs);
     if (m_texture) {
         quad.setTextureRect(m_textureRect, m_rotated, m_texture->getContentSize());
     }

@@ -54,8 +54,6 @@ private:
     Rgba tintFor(const Material& material) const;
     void setGeometry(const FrameGeometry& points);
     void updateQuad();
-    /// The quad in the node's space, with no colour.
-    Quad localQuad() const;
 
     // What a frame reads of a drawn sprite, besides its node, tint and blend, comes first.
     Ref<Texture> m_texture;
