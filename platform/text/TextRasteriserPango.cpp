@@ -145,12 +145,12 @@ const PangoFontDescription* findFont(const std::string& name, double size, std::
     Face& face = found->second;
     PangoFontDescription* font = face.withFallbacks.get();
     if (face.alone) {
-        pango_font_description_set_absolute_size(face.alone.get(), size * PANGO_SCALE);
         auto alone = face.fonts.find(size);
         if (alone == face.fonts.end()) {
             if (face.fonts.size() == kMaxSizesKept) {
                 face.fonts.clear();
             }
+            pango_font_description_set_absolute_size(face.alone.get(), size * PANGO_SCALE);
             alone = face.fonts.emplace(size, pango_context_load_font(sharedContext(), face.alone.get())).first;
         }
         if (alone->second && covers(alone->second.get(), text)) {
