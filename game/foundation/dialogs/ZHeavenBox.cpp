@@ -22,6 +22,8 @@ constexpr int kCoinKeeper = 3045;
 /// The middle of the short frame's paper, and the tap note's place just below that frame.
 constexpr float kShortMessageY = 155;
 constexpr float kShortTapNoteY = 87;
+/// How far the message rises above a reward below it.
+constexpr float kMessageRise = 20;
 /// How far a reward with no message above it rises, to stand in the middle of the paper.
 constexpr float kLoneRewardRise = 24;
 
@@ -68,7 +70,6 @@ ZHeavenBox* ZHeavenBox::show(DataView reward, Gift gift) {
         std::vector<int> itemIds = reward["Prop"].asInts();
         itemIds.resize(std::min(itemIds.size(), kMostGiftItems));
         box->addItemCells(itemIds);
-        box->raiseMessage();
     }
     ZUIHelper::parseRewardInfo(reward);
     const std::string keeper = ZGameConfig::getItemName(kCoinKeeper - static_cast<int>(gift));
@@ -79,7 +80,6 @@ ZHeavenBox* ZHeavenBox::showHeavenPass(DataView reward, int layer) {
     const auto box = build<ZHeavenBox>();
     ZUIHelper::parseRewardInfo(reward);
     box->addItemCells(reward["Prop"].asInts());
-    box->raiseMessage();
     const DataView stones = reward["Stone"];
     return box->enqueue(text("ZHVN_HVN_PASS_TITLE", num2cn(layer)),
                         ZUIHelper::isGained(stones) ? text("ZHVN_GOT_STONE", stones.asString()) : "", true);
@@ -87,10 +87,7 @@ ZHeavenBox* ZHeavenBox::showHeavenPass(DataView reward, int layer) {
 
 ZHeavenBox* ZHeavenBox::showDungeonPass(Dictionary* reward, std::string_view title) {
     const auto box = build<ZHeavenBox>();
-    if (const std::vector<int> itemIds = DataView(reward)["Prop"].asInts(); !itemIds.empty()) {
-        box->addItemCells(itemIds);
-        box->raiseMessage();
-    }
+    box->addItemCells(DataView(reward)["Prop"].asInts());
     if (reward) {
         reward->remove("Prop");
     }
@@ -99,7 +96,6 @@ ZHeavenBox* ZHeavenBox::showDungeonPass(Dictionary* reward, std::string_view tit
 
 ZHeavenBox* ZHeavenBox::showTurnResult(std::string_view result, std::string_view title, Ref<Node> picture) {
     const auto box = build<ZHeavenBox>();
-    box->raiseMessage();
     if (const auto* cell = dynamic_cast<ZHandBookCell*>(picture.get())) {
         cell->getNameLabel()->setColor(box->m_pLabelMessage->getColor());
     }
@@ -130,10 +126,6 @@ void ZHeavenBox::addItemCells(std::span<const int> itemIds) {
     }
 }
 
-void ZHeavenBox::raiseMessage() {
-    m_pLabelMessage->setPositionY(m_pLabelMessage->getPosition().y + 20);
-}
-
 void ZHeavenBox::fitFrame(std::string_view title, std::string_view message) {
     const bool isShort = m_pRewardNode->getChildren().empty();
     m_pTallFrame->setVisible(!isShort);
@@ -142,7 +134,10 @@ void ZHeavenBox::fitFrame(std::string_view title, std::string_view message) {
     if (isShort) {
         m_pLabelMessage->setPositionY(kShortMessageY);
         m_pTapNote->setPositionY(kShortTapNoteY);
-    } else if (message.empty()) {
+        return;
+    }
+    m_pLabelMessage->setPositionY(m_pLabelMessage->getPosition().y + kMessageRise);
+    if (message.empty()) {
         m_pRewardNode->setPositionY(m_pRewardNode->getPosition().y + kLoneRewardRise);
     }
 }

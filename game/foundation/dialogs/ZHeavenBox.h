@@ -32,10 +32,10 @@ public:
 private:
     void showAction(Node* node) override;
     void addItemCells(std::span<const int> itemIds);
-    void raiseMessage();
     ZHeavenBox* enqueue(std::string_view title, std::string_view message, bool waitsForFree);
 
-    /// Stands the message alone in the short frame when nothing lies below it, and a reward alone in the middle.
+    /// Stands the message alone in the short frame when nothing lies below it, raises it above a reward, and stands a
+    /// reward with no message in the middle.
     void fitFrame(std::string_view title, std::string_view message);
 
     Node* m_pBgAnima = nullptr;

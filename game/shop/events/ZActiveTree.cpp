@@ -6,9 +6,9 @@
 #include "game/foundation/dialogs/ZMessageBox.h"
 #include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/model/UserInfoReader.h"
-#include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
+#include "game/foundation/ui/Funds.h"
 #include "game/foundation/ui/ZEffectHelper.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "game/shop/events/EventActions.h"
@@ -61,7 +61,7 @@ ZActiveTree::ZActiveTree() {
     onSuccess(EventAction::MoneyTreeFeed, &ZActiveTree::readTicker);
     onSuccess(EventAction::JoinEvent, &ZActiveTree::readShake);
     // The panel is kept while the purse changes elsewhere (a purchase, another event's deal): its gold follows.
-    observe(kUserInfoChanged, [this] { showNumber(*m_pCurrent, ZUserBag::getInstance()->getGold()); });
+    observe(kUserInfoChanged, [this] { showPurse(nullptr, m_pCurrent, nullptr); });
 }
 
 void ZActiveTree::init() {
@@ -133,7 +133,7 @@ void ZActiveTree::actionOnCustomEvent(std::string_view event, zolta_animation::Z
 
 void ZActiveTree::resetUI(bool) {
     const ZActiveData* data = ZActiveData::getInstance();
-    showNumber(*m_pCurrent, ZUserBag::getInstance()->getGold());
+    showPurse(nullptr, m_pCurrent, nullptr);
     showNumber(*m_pNeed, data->getInfo().treeGold);
     m_pTreeDesc->setString(text("ZTREE_DIE_REMAIN", data->getTreeRemainDay()));
     m_pBtnTree->setVisible(data->getInfo().treeGold > 0);
