@@ -18,7 +18,7 @@ public:
     /// The status of the sub-animation that the layer shows, taken from the pool on first use.
     ZtAnimaStatus& getSubAS();
     void clearSubAS();
-    /// Also lets go of the keys, or a pooled record would keep a sheet's texture alive.
+    /// Gives the sub-animation's record back to the pool and lets go of the keys.
     void recycle();
 
 private:

@@ -368,9 +368,13 @@ bool ReplyBook::editList(Json::Value& value, const std::string& place, const Jso
 }
 
 void ReplyBook::spliceLast(Json::Value& list, const std::string& place) const {
+    const Json::Value lone{std::string(kLast)};
+    if (std::ranges::find(list, lone) == list.end()) {
+        return;
+    }
     Json::Value spliced(Json::arrayValue);
     for (Json::Value& element : list) {
-        if (element != Json::Value(std::string(kLast))) {
+        if (element != lone) {
             spliced.append(std::move(element));
         } else if (const auto last = m_lastSent.find(place); last != m_lastSent.end() && last->second.isArray()) {
             for (const Json::Value& former : last->second) {

@@ -21,10 +21,6 @@ constexpr const char* kInclude = "$include";
 constexpr const char* kAsText = "$text";
 constexpr std::string_view kNow = "$now";
 
-} // namespace
-
-namespace {
-
 /// {"$last by Type": [{"Type": 43, "Num": "$last-4"}]}: every element names its field, and former values take offsets.
 void checkListEdit(const Json::Value& object, const std::string& form, const JsonSource& source) {
     const Json::Value& edits = object[form];
