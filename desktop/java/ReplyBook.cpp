@@ -365,9 +365,7 @@ std::optional<bool> ReplyBook::fillFormer(Json::Value& value, const std::string&
         return false;
     }
     // What goes goes first, so that the same reply may then add an element of that field anew.
-    std::ranges::sort(edits, [](const auto& one, const auto& other) {
-        return one.first.kind == FormerKey::Kind::Less && other.first.kind != FormerKey::Kind::Less;
-    });
+    std::ranges::stable_partition(edits, [](const auto& edit) { return edit.first.kind == FormerKey::Kind::Less; });
     for (const auto& [form, given] : edits) {
         editList(list, form, given, key, request, source);
     }
