@@ -391,7 +391,9 @@ void ReplyBook::editList(Json::Value& list, const FormerKey& form, const Json::V
     if (form.kind == FormerKey::Kind::Less) {
         std::vector<Json::Value> gone;
         for (const Json::Value& written : edits) {
-            gone.push_back(given(written, nullptr).value_or(Json::Value()));
+            if (std::optional<Json::Value> value = given(written, nullptr)) {
+                gone.push_back(std::move(*value));
+            }
         }
         Json::Value kept(Json::arrayValue);
         for (Json::Value& element : list) {

@@ -46,8 +46,9 @@ private:
     /// What a "$last..." text stands for, `own` being what was last sent at its own place; nothing leaves its key out.
     std::optional<Json::Value> former(const Json::Value& written, const Json::Value* own,
                                       const JsonSource& source) const;
-    /// Fills in {"$last": ...}, {"$last by Type": [...]} and {"$last less MID": [...]} at `ownPlace` or the place they
-    /// name: false leaves the key out, and nothing leaves in `value` what stands until a value is sent, to fill in.
+    /// Fills in {"$last": ...}, {"$last by Type": [...]} and {"$last less MID": [...]} from `ownPlace` or the place
+    /// they name. False leaves the key out; nothing means that `value` now holds the stand-in, to be filled in as any
+    /// value.
     std::optional<bool> fillFormer(Json::Value& value, const std::string& ownPlace, const std::string& key,
                                    const Json::Value& request, const JsonSource& source) const;
     void editList(Json::Value& list, const FormerKey& form, const Json::Value& edits, const std::string& key,
