@@ -36,7 +36,7 @@ protected:
 
     /// The records follow the short battles' start record, whose "B" is overlaid with `rules`.
     void startWith(const std::string& records, const std::string& rules = "{}") {
-        start(R"({"ACTION_COM": 0, "BattleID": 9, "Seq": [{"$include": "shared/battle-start", "B": )" + rules + "}, " +
+        start(R"({"ACTION_COM": 0, "BattleID": 9, "Seq": [{"$include": "shared/deck1-battles#Blows/0", "B": )" + rules + "}, " +
               records + "]}");
     }
 
