@@ -244,11 +244,23 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
             // "$last less 5:18,19" and "$last with 5:3,1004,10,0,2" edit a text of records, and may follow each other.
             if (rest.starts_with(' ') && place.find('/') != std::string::npos) {
                 const auto last = m_lastSent.find(place);
-                if (last == m_lastSent.end() && editRecordsInTurn({}, rest.substr(1))) {
+                const std::optional<std::string> edits = recordsFromPlaces(rest.substr(1));
+                if (!edits) {
+                    return false;
+                }
+                // Records to come from a place that holds none leave the text as it was.
+                if (edits->empty()) {
+                    const bool former = last != m_lastSent.end() && last->second.isString();
+                    if (former) {
+                        value = last->second;
+                    }
+                    return former;
+                }
+                if (last == m_lastSent.end() && editRecordsInTurn({}, *edits)) {
                     return false;
                 }
                 const auto edited = last != m_lastSent.end() && last->second.isString()
-                                        ? editRecordsInTurn(last->second.asString(), rest.substr(1))
+                                        ? editRecordsInTurn(last->second.asString(), *edits)
                                         : std::nullopt;
                 if (!edited) {
                     source.fail(value, R"(records are edited by "$last less 5:18,19" or "$last with 5:3,1004,10,0,2", )"
@@ -347,8 +359,7 @@ bool ReplyBook::editList(Json::Value& value, const std::string& place, const Jso
                 changed[name] = edit[name];
                 continue;
             }
-            const Sum sum{.offset =
-                              parseOffset(std::string_view(written[name].asString()).substr(kLast.size())).value()};
+            const Sum sum = parseSum(std::string_view(written[name].asString()).substr(kLast.size())).value();
             // A count of an element that comes new starts from nothing.
             const Json::Value count = former ? changed[name] : Json::Value(Json::Int64{0});
             if (const auto total = addUp(count, sum, m_lastSent)) {
@@ -547,6 +558,33 @@ void ReplyBook::check(const JsonSource& source) {
 const JsonSource* ReplyBook::keep(JsonSource reply) {
     check(reply);
     return &m_added.emplace_back(std::move(reply));
+}
+
+/// In edits of records, "with 4:@Gain/Magics" stands for the records of the text last sent at that place: records
+/// gathered in one place join another text at once. An edit whose place holds no records falls away; nothing comes
+/// back while a place named has not been sent yet.
+std::optional<std::string> ReplyBook::recordsFromPlaces(std::string_view edits) const {
+    const std::vector<std::string> words = splitOn(edits, ' ');
+    std::string filled;
+    for (std::size_t at = 0; at < words.size(); at += 2) {
+        std::string pair = words[at];
+        if (at + 1 < words.size()) {
+            std::string records = words[at + 1];
+            if (const std::size_t from = records.find(":@"); from != std::string::npos && records.find('/') > from) {
+                const auto last = m_lastSent.find(records.substr(from + 2));
+                if (last == m_lastSent.end() || !last->second.isString()) {
+                    return std::nullopt;
+                }
+                if (last->second.asString().empty()) {
+                    continue;
+                }
+                records = records.substr(0, from + 1) + last->second.asString();
+            }
+            pair += ' ' + records;
+        }
+        filled += (filled.empty() ? "" : " ") + pair;
+    }
+    return filled;
 }
 
 } // namespace desktop

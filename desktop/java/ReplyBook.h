@@ -43,6 +43,8 @@ private:
     void spliceLast(Json::Value& list, const std::string& place) const;
     /// Fills in {"$last by Type": [...]} and {"$last less MID": [...]}; false when no list was sent there yet.
     bool editList(Json::Value& value, const std::string& place, const Json::Value& request) const;
+    /// The edits of records with "4:@Gain/Magics" filled in from the text last sent there; nothing until it was sent.
+    std::optional<std::string> recordsFromPlaces(std::string_view edits) const;
     void remember(const Json::Value& tree, const std::string& holder);
     /// Whether the replies sent so far last held those values at those places ("sent" of a case).
     bool wasSent(const Json::Value& places) const;

@@ -21,7 +21,14 @@ constexpr const char* kInclude = "$include";
 constexpr const char* kAsText = "$text";
 constexpr std::string_view kNow = "$now";
 
-/// {"$last by Type": [{"Type": 43, "Num": "$last-4"}]}: every element names its field, and former values take offsets.
+/// "+@Gain/Jade" or "-@Gain/Jade": so much more or less as the value last sent at that place.
+bool isPlaceSum(std::string_view text) {
+    return text.size() > 2 && (text[0] == '+' || text[0] == '-') && text[1] == '@' &&
+           text.find('/') != std::string_view::npos;
+}
+
+/// {"$last by Type": [{"Type": 43, "Num": "$last-4"}]}: every element names its field, and former values take offsets
+/// or the values of other places.
 void checkListEdit(const Json::Value& object, const std::string& form, const JsonSource& source) {
     const Json::Value& edits = object[form];
     // {"$last less MID": [3, "$request.MailID"]}: the elements of those values go.
@@ -45,8 +52,10 @@ void checkListEdit(const Json::Value& object, const std::string& form, const Jso
         for (const std::string& name : edit.getMemberNames()) {
             const Json::Value& given = edit[name];
             if (given.isString() && given.asString().starts_with(kLast) &&
-                !parseOffset(std::string_view(given.asString()).substr(kLast.size()))) {
-                source.fail(given, R"(an element's former value reads "$last" or "$last-4", not )" + given.asString());
+                !parseOffset(std::string_view(given.asString()).substr(kLast.size())) &&
+                !isPlaceSum(std::string_view(given.asString()).substr(kLast.size()))) {
+                source.fail(given, R"(an element's former value reads "$last", "$last-4" or "$last+@Gain/Jade", not )" +
+                                       given.asString());
             }
         }
     }

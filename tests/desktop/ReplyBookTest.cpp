@@ -173,6 +173,19 @@ TEST_F(Replies, AFormerTextOfRecordsLosesAndChangesRecords) {
     EXPECT_EQ(answer("other"), R"({"Info":{"Cards":"5,50,5,8,80,0"},"Other":{"Cards":"5,50,5"}})");
 }
 
+TEST_F(Replies, RecordsGatheredInOnePlaceJoinAnotherText) {
+    write("base/collect", R"({"Info": {"Cards": "$last with 3:@Gain/Cards"}, "Gain": {"Cards": ""}})");
+    book.addOnce("collect", {R"({"Info": {"Cards": "1,10,1,7,0,0"}})", {"script"}});
+    // Until the place was sent the text is left out; then it stays as it was while the place holds no records.
+    EXPECT_EQ(answer("collect"), R"({"Info":{"Cards":"1,10,1,7,0,0"}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,0,0"}})");
+    book.addOnce("collect", {R"({"Gain": {"Cards": "7,70,7,8,80,8"}})", {"script"}});
+    answer("collect");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
+}
+
 TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
     write("base/use", R"({"W": {"Bead": {"$last by Type": [{"Type": 43, "Num": "$last-4"}, {"Type": 9, "Num": 1},
                                                           {"Type": 8, "Num": "$last+2", "New": true},
@@ -186,6 +199,14 @@ TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
               R"({"W":{"Bead":[{"Num":8,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9},{"Num":5,"Type":5}]}})");
     EXPECT_EQ(answer("use"),
               R"({"W":{"Bead":[{"Num":4,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9},{"Num":10,"Type":5}]}})");
+
+    // A count may grow by the value last sent at another place, and one that comes new counts from nothing.
+    write("base/pay", R"({"W": {"Bead": {"$last by Type": [{"Type": 43, "Num": "$last+@Gain/Fire"},
+                                                          {"Type": 7, "Num": "$last-@Gain/Fire"}]}}})");
+    book.addOnce("pay", {R"({"Gain": {"Fire": 3}})", {"script"}});
+    answer("pay");
+    EXPECT_EQ(answer("pay"), R"({"W":{"Bead":[{"Num":7,"Type":43},{"New":true,"Type":8},{"Num":1,"Type":9},)"
+                             R"({"Num":10,"Type":5},{"Num":-3,"Type":7}]}})");
 
     // The request's values are taken as they are, though they read like a form; a count past 64 bits is left out.
     write("base/name", R"({"W": {"$last by ID": [{"ID": "$request.ID", "Name": "$request.Name", "N": "$last+1"}]}})");
@@ -272,6 +293,8 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
          "26.json:1: the reply would send a form as a key, at M/$last"},
         {R"({"$include": "shared/farther"})", ": a former value reads"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
+        {"{\"A\": {\"$last by Type\": [{\"Type\": 1, \"Num\":\n\"$last+@Coin\"}]}}",
+         "29.json:2: an element's former value"},
     };
     for (int action = 0; const auto& [text, message] : cases) {
         const std::string key = std::to_string(action++);
