@@ -570,7 +570,8 @@ std::optional<std::string> ReplyBook::recordsFromPlaces(std::string_view edits) 
         std::string pair = words[at];
         if (at + 1 < words.size()) {
             std::string records = words[at + 1];
-            if (const std::size_t from = records.find(":@"); from != std::string::npos && records.find('/') > from) {
+            if (const std::size_t from = records.find(":@");
+                from != std::string::npos && records.find('/', from) != std::string::npos) {
                 const auto last = m_lastSent.find(records.substr(from + 2));
                 if (last == m_lastSent.end() || !last->second.isString()) {
                     return std::nullopt;

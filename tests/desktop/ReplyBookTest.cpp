@@ -295,6 +295,7 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
         {"{\"A\": {\"$last by Type\": [{\"Type\": 1, \"Num\":\n\"$last+@Coin\"}]}}",
          "29.json:2: an element's former value"},
+        {"{\"A\":\n\"$last with 2:@Coin\"}", "30.json:2: records are edited by"},
     };
     for (int action = 0; const auto& [text, message] : cases) {
         const std::string key = std::to_string(action++);
