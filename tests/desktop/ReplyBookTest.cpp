@@ -183,6 +183,19 @@ TEST_F(Replies, AFormerTextOfRecordsLosesAndChangesRecords) {
     EXPECT_EQ(answer("other"), R"({"Info":{"Cards":"5,50,5,8,80,0"},"Other":{"Cards":"5,50,5"}})");
 }
 
+TEST_F(Replies, RecordsGatheredInOnePlaceJoinAnotherText) {
+    write("base/collect", R"({"Info": {"Cards": "$last with 3:@Gain/Cards"}, "Gain": {"Cards": ""}})");
+    book.addOnce("collect", {R"({"Info": {"Cards": "1,10,1,7,0,0"}})", {"script"}});
+    // Until the place was sent the text is left out; then it stays as it was while the place holds no records.
+    EXPECT_EQ(answer("collect"), R"({"Info":{"Cards":"1,10,1,7,0,0"}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,0,0"}})");
+    book.addOnce("collect", {R"({"Gain": {"Cards": "7,70,7,8,80,8"}})", {"script"}});
+    answer("collect");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
+}
+
 TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
     write("base/use", R"({"W": {"Bead": {"$last by Type": [{"Type": 43, "Num": "$last-4"}, {"Type": 9, "Num": 1},
                                                           {"Type": 8, "Num": "$last+2", "New": true},
@@ -333,6 +346,7 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"{\"A\":\n\"$last+1 up to @Max\"}", "29.json:2: a former value reads"},
         {R"({"$include": "shared/farther"})", ": a former value reads"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
+        {"{\"A\":\n\"$last with 2:@Coin\"}", "32.json:2: records are edited by"},
     };
     for (int action = 0; const auto& [text, message] : cases) {
         const std::string key = std::to_string(action++);
