@@ -49,6 +49,8 @@ private:
     /// Puts the elements of the list last sent at `place` where the list holds a lone "$last".
     void spliceLast(Json::Value& list, const std::string& place) const;
     const Json::Value* lastAt(const std::string& place) const;
+    /// The edits of records with "4:@Gain/Magics" filled in from the text last sent there; nothing until it was sent.
+    std::optional<std::string> recordsFromPlaces(std::string_view edits) const;
     /// What a "$last..." text stands for, `own` being what was last sent at its own place; nothing leaves its key out.
     std::optional<Json::Value> former(const Json::Value& written, const Json::Value* own,
                                       const JsonSource& source) const;

@@ -208,6 +208,19 @@ TEST_F(Replies, AFormerTextOfRecordsLosesAndChangesRecords) {
     EXPECT_EQ(answer("other"), R"({"Info":{"Cards":"5,50,5,8,80,0"},"Other":{"Cards":"5,50,5"}})");
 }
 
+TEST_F(Replies, RecordsGatheredInOnePlaceJoinAnotherText) {
+    write("base/collect", R"({"Info": {"Cards": "$last with 3:@Gain/Cards"}, "Gain": {"Cards": ""}})");
+    book.addOnce("collect", {R"({"Info": {"Cards": "1,10,1,7,0,0"}})", {"script"}});
+    // Until the place was sent the text is left out; then it stays as it was while the place holds no records.
+    EXPECT_EQ(answer("collect"), R"({"Info":{"Cards":"1,10,1,7,0,0"}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,0,0"}})");
+    book.addOnce("collect", {R"({"Gain": {"Cards": "7,70,7,8,80,8"}})", {"script"}});
+    answer("collect");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
+}
+
 TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
     write("base/use", R"({"W": {"Bead": {"$last by Type": [{"Type": 43, "Num": "$last-4"}, {"Type": 9, "Num": 1},
                                                           {"Type": 8, "Num": "$last+2", "New": true},
@@ -364,17 +377,18 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"{\"A\":\n\"$last+1 up to @Max\"}", "29.json:2: a former value reads"},
         {R"({"$include": "shared/farther"})", ": a former value reads"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
-        {"{\"A\":\n{\"$cases\": [{\"reply\": 1}], \"B\": 2}}", "32.json:2: \"$cases\" stands alone"},
-        {"{\"A\":\n{\"$cases\": []}}", "33.json:2: \"$cases\" stands alone"},
-        {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}, \"reply\": 1}]}}", "34.json:2: the last case of \"$cases\" has no"},
-        {"{\"A\": {\"$cases\": [\n{\"reply\": 1}, {\"reply\": 2}]}}", "35.json:2: only the last case"},
+        {"{\"A\":\n\"$last with 2:@Coin\"}", "32.json:2: records are edited by"},
+        {"{\"A\":\n{\"$cases\": [{\"reply\": 1}], \"B\": 2}}", "33.json:2: \"$cases\" stands alone"},
+        {"{\"A\":\n{\"$cases\": []}}", "34.json:2: \"$cases\" stands alone"},
+        {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}, \"reply\": 1}]}}", "35.json:2: the last case of \"$cases\" has no"},
+        {"{\"A\": {\"$cases\": [\n{\"reply\": 1}, {\"reply\": 2}]}}", "36.json:2: only the last case"},
         {"{\"A\": {\"$cases\": [\n{\"when\": {\"X\": 1}, \"reply\": 1}, {\"reply\": 2}]}}",
-         "36.json:2: a case of \"$cases\" chooses by what was sent"},
-        {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}}, {\"reply\": 2}]}}", "37.json:2: a case of \"$cases\" holds"},
-        {"{\"A\": {\"$cases\": [{\"sent\":\n{\"Coin\": 1}, \"reply\": 1}, {\"reply\": 2}]}}", "38.json:2: \"sent\" takes"},
+         "37.json:2: a case of \"$cases\" chooses by what was sent"},
+        {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}}, {\"reply\": 2}]}}", "38.json:2: a case of \"$cases\" holds"},
+        {"{\"A\": {\"$cases\": [{\"sent\":\n{\"Coin\": 1}, \"reply\": 1}, {\"reply\": 2}]}}", "39.json:2: \"sent\" takes"},
         // A case that is not taken is read all the same.
         {"{\"A\": {\"$cases\": [{\"sent\": {\"G/C\": 1}, \"reply\":\n{\"$include\": \"nowhere\"}}, {\"reply\": 2}]}}",
-         "39.json:2: no reply folder holds nowhere.json"},
+         "40.json:2: no reply folder holds nowhere.json"},
         {R"({"$include": "shared/self"})", "self.json:2: shared/self.json includes itself, and no reply folder below"},
         {R"({"$include": "shared/start"})", "beside.json:1: shared/start.json ends up including itself"},
     };
