@@ -67,7 +67,8 @@ TEST_F(Replies, ACaseMayAskWhatTheRepliesSentBefore) {
 }
 
 TEST_F(Replies, AChoiceInsideAReplyTakesItsFirstCaseThatFitsWhatWasSent) {
-    // A battle as each deck fights it: the deck in use chooses, and the hero is named as he is when the battle goes out.
+    // A battle as each deck fights it: the deck in use chooses, and the hero is named as he is when the battle goes
+    // out.
     write("base/shared/battle", R"({"$cases": [
         {"sent": {"Group/Cur": 1}, "reply": [{"Deck": 2, "Hero": "$last@Hero/Name"}, {"Blow": 2}]},
         {"sent": {"Group/Cur": 2}, "reply": {"$include": "shared/third"}},
@@ -75,7 +76,8 @@ TEST_F(Replies, AChoiceInsideAReplyTakesItsFirstCaseThatFitsWhatWasSent) {
     write("base/shared/third", R"([{"Deck": 3}])");
     // A plain list of objects that look like cases is only a list.
     write("base/shared/plain", R"([{"sent": {"Group/Cur": 1}, "reply": 1}])");
-    write("base/fight", R"({"Seq": [{"$include": "shared/battle"}, {"End": 0}], "First": {"$include": "shared/battle#0"},
+    write("base/fight",
+          R"({"Seq": [{"$include": "shared/battle"}, {"End": 0}], "First": {"$include": "shared/battle#0"},
                            "Plain": [{"$include": "shared/plain"}]})");
     write("base/switch", R"({"Group": {"Cur": "$request.ID"}, "Hero": {"Name": "Kai"}})");
     write("base/rename", R"({"Hero": {"Name": "$request.Name"}})");
@@ -380,12 +382,15 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"{\"A\":\n\"$last with 2:@Coin\"}", "32.json:2: records are edited by"},
         {"{\"A\":\n{\"$cases\": [{\"reply\": 1}], \"B\": 2}}", "33.json:2: \"$cases\" stands alone"},
         {"{\"A\":\n{\"$cases\": []}}", "34.json:2: \"$cases\" stands alone"},
-        {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}, \"reply\": 1}]}}", "35.json:2: the last case of \"$cases\" has no"},
+        {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}, \"reply\": 1}]}}",
+         "35.json:2: the last case of \"$cases\" has no"},
         {"{\"A\": {\"$cases\": [\n{\"reply\": 1}, {\"reply\": 2}]}}", "36.json:2: only the last case"},
         {"{\"A\": {\"$cases\": [\n{\"when\": {\"X\": 1}, \"reply\": 1}, {\"reply\": 2}]}}",
          "37.json:2: a case of \"$cases\" chooses by what was sent"},
-        {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}}, {\"reply\": 2}]}}", "38.json:2: a case of \"$cases\" holds"},
-        {"{\"A\": {\"$cases\": [{\"sent\":\n{\"Coin\": 1}, \"reply\": 1}, {\"reply\": 2}]}}", "39.json:2: \"sent\" takes"},
+        {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}}, {\"reply\": 2}]}}",
+         "38.json:2: a case of \"$cases\" holds"},
+        {"{\"A\": {\"$cases\": [{\"sent\":\n{\"Coin\": 1}, \"reply\": 1}, {\"reply\": 2}]}}",
+         "39.json:2: \"sent\" takes"},
         // A case that is not taken is read all the same.
         {"{\"A\": {\"$cases\": [{\"sent\": {\"G/C\": 1}, \"reply\":\n{\"$include\": \"nowhere\"}}, {\"reply\": 2}]}}",
          "40.json:2: no reply folder holds nowhere.json"},
