@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <json/reader.h>
+#include <malloc.h>
 
 #include <memory>
 
@@ -24,6 +25,13 @@ std::string makeReply(std::size_t size) {
 } // namespace
 
 void bench::run() {
+    // The allocator keeps small freed blocks aside unmerged, and hands the top of the heap back to the system, so a
+    // round's cost depends on how the rounds before it left the heap: in one process the same parse took from 5 to
+    // 20 ms, and the tree, which allocates more, moved further. With freed blocks merged at once and the memory kept,
+    // every round starts from the same compact heap.
+    mallopt(M_MXFAST, 0);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
     const std::string reply = makeReply(200 * 1024);
     const auto toTree = [&] {
         const engine::AutoreleasePool pool;
