@@ -313,17 +313,25 @@ std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const J
     }
     // "$last less 5:18,19" and "$last with 5:3,1004,10,0,2" edit a text of records, and may follow each other.
     if (rest.starts_with(' ') && !rest.starts_with(kUpTo)) {
-        if (!editRecordsInTurn({}, rest.substr(1))) {
+        const std::optional<std::string> edits = recordsFromPlaces(rest.substr(1));
+        if (!edits) {
+            return std::nullopt;
+        }
+        last = !last && fresh ? &noText : last;
+        // Records to come from a place that holds none leave the text as it was.
+        if (edits->empty()) {
+            return last && last->isString() ? std::optional(*last) : std::nullopt;
+        }
+        if (!editRecordsInTurn({}, *edits)) {
             source.fail(written, R"(records are edited by "$last less 5:18,19" or "$last with 5:3,1004,10,0,2", )"
                                  "each of that many fields, not " +
                                      text);
         }
-        last = !last && fresh ? &noText : last;
         // A former value that is no text is left out, as for a text that grows.
         if (!last || !last->isString()) {
             return std::nullopt;
         }
-        auto edited = editRecordsInTurn(last->asString(), rest.substr(1));
+        auto edited = editRecordsInTurn(last->asString(), *edits);
         if (!edited) {
             source.fail(written,
                         "the text last sent there is not made of records as " + text + " edits: " + last->asString());
@@ -663,6 +671,34 @@ void ReplyBook::check(const JsonSource& source) {
 const JsonSource* ReplyBook::keep(JsonSource reply) {
     check(reply);
     return &m_added.emplace_back(std::move(reply));
+}
+
+/// In edits of records, "with 4:@Gain/Magics" stands for the records of the text last sent at that place: records
+/// gathered in one place join another text at once. An edit whose place holds no records falls away; nothing comes
+/// back while a place named has not been sent yet.
+std::optional<std::string> ReplyBook::recordsFromPlaces(std::string_view edits) const {
+    const std::vector<std::string> words = splitOn(edits, ' ');
+    std::string filled;
+    for (std::size_t at = 0; at < words.size(); at += 2) {
+        std::string pair = words[at];
+        if (at + 1 < words.size()) {
+            std::string records = words[at + 1];
+            if (const std::size_t from = records.find(":@");
+                from != std::string::npos && records.find('/', from) != std::string::npos) {
+                const Json::Value* last = lastAt(records.substr(from + 2));
+                if (!last || !last->isString()) {
+                    return std::nullopt;
+                }
+                if (last->asString().empty()) {
+                    continue;
+                }
+                records = records.substr(0, from + 1) + last->asString();
+            }
+            pair += ' ' + records;
+        }
+        filled += (filled.empty() ? "" : " ") + pair;
+    }
+    return filled;
 }
 
 } // namespace desktop

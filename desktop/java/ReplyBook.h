@@ -41,6 +41,8 @@ private:
     std::string send(const Json::Value& reply, const JsonSource& source, const Json::Value& request,
                      std::string_view key);
     const Json::Value* lastAt(const std::string& place) const;
+    /// The edits of records with "4:@Gain/Magics" filled in from the text last sent there; nothing until it was sent.
+    std::optional<std::string> recordsFromPlaces(std::string_view edits) const;
     /// What a "$last..." text stands for, `own` being what was last sent at its own place; nothing leaves its key out.
     /// `fresh` stands for a new element of a list edit, whose own value counts from 0 or from an empty text.
     std::optional<Json::Value> former(const Json::Value& written, const Json::Value* own, bool fresh,

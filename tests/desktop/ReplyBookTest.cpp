@@ -191,6 +191,19 @@ TEST_F(Replies, AFormerTextOfRecordsLosesAndChangesRecords) {
                                              testing::HasSubstr("sell.json:1: the text last sent there is not made")));
 }
 
+TEST_F(Replies, RecordsGatheredInOnePlaceJoinAnotherText) {
+    write("base/collect", R"({"Info": {"Cards": "$last with 3:@Gain/Cards"}, "Gain": {"Cards": ""}})");
+    book.addOnce("collect", {R"({"Info": {"Cards": "1,10,1,7,0,0"}})", {"script"}});
+    // Until the place was sent the text is left out; then it stays as it was while the place holds no records.
+    EXPECT_EQ(answer("collect"), R"({"Info":{"Cards":"1,10,1,7,0,0"}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,0,0"}})");
+    book.addOnce("collect", {R"({"Gain": {"Cards": "7,70,7,8,80,8"}})", {"script"}});
+    answer("collect");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
+}
+
 TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
     write("base/use", R"({"W": {"Bead": {"$last by Type": [{"Type": 43, "Num": "$last-4"}, {"Type": 9, "Num": 1},
                                                           {"Type": 8, "Num": "$last+2", "New": true},
@@ -365,6 +378,7 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"{\"A\": {\"$last by T\": [{\"T\": 1, \"I\": {\"N\":\n\"$last*2\"}}]}}", "36.json:2: a former value reads"},
         {R"({"$include": "shared/farther"})", ": a former value reads"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
+        {"{\"A\":\n\"$last with 2:@Coin\"}", "39.json:2: records are edited by"},
     };
     for (int action = 0; const auto& [text, message] : cases) {
         const std::string key = std::to_string(action++);
