@@ -648,8 +648,10 @@ Json::Value ReplyBook::fill(const Json::Value& reply, const JsonSource& source, 
     }
     fillIn(expanded, {}, request, source);
     if (const std::optional<std::string> left = formLeftIn(expanded)) {
-        source.fail(reply, "the reply would send a form as a key, at " + left->substr(1) +
-                               R"(: an include laid over {"$last": ...} makes it an object of both)");
+        source.fail(
+            reply, "the reply would send a form as a key, at " + left->substr(1) +
+                       R"(: a former value stands only as the value of a key, and an include laid over {"$last": ...} )"
+                       "makes it an object of both");
     }
     return expanded;
 }

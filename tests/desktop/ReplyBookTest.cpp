@@ -379,6 +379,8 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {R"({"$include": "shared/farther"})", ": a former value reads"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
         {"{\"A\":\n\"$last with 2:@Coin\"}", "39.json:2: records are edited by"},
+        {"{\"A\": [\n{\"$last\": 1}]}",
+         "40.json:1: the reply would send a form as a key, at A/0/$last: a former value"},
     };
     for (int action = 0; const auto& [text, message] : cases) {
         const std::string key = std::to_string(action++);
