@@ -486,12 +486,7 @@ void checkCaseForm(const Json::Value& choice, const JsonSource& source) {
         source.fail(choice[kWhen], R"("when" takes an object of request parameters)");
     }
     if (hasSent) {
-        const Json::Value& sent = choice[kSent];
-        if (!sent.isObject() || std::ranges::any_of(sent.getMemberNames(), [](const std::string& place) {
-                return place.find('/') == std::string::npos;
-            })) {
-            source.fail(sent, R"("sent" takes an object of places, as "Holder/Key", and their values)");
-        }
+        checkSentPlaces(choice[kSent], source);
     }
     if (choice.isMember(kSequence) && (!choice[kSequence].isArray() || choice[kSequence].empty())) {
         source.fail(choice[kSequence], R"("sequence" takes a list of at least one reply)");

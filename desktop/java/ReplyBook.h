@@ -17,6 +17,12 @@ namespace desktop {
 /// Everything here throws Mistake.
 class ReplyBook {
 public:
+    ReplyBook() {
+        m_sets.chooseBy([this](const Json::Value& places) { return wasSent(places); });
+    }
+    ReplyBook(const ReplyBook&) = delete;
+    ReplyBook& operator=(const ReplyBook&) = delete;
+
     ReplySets& getSets() { return m_sets; }
 
     /// The reply's JSON text, which is empty for a scripted "no answer". Nothing when no reply is scripted.

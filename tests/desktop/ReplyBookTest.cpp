@@ -66,6 +66,33 @@ TEST_F(Replies, ACaseMayAskWhatTheRepliesSentBefore) {
     EXPECT_EQ(answer("all"), R"({"Num":0})");
 }
 
+TEST_F(Replies, AChoiceInsideAReplyTakesItsFirstCaseThatFitsWhatWasSent) {
+    // A battle as each deck fights it: the deck in use chooses, and the hero is named as he is when the battle goes
+    // out.
+    write("base/shared/battle", R"({"$cases": [
+        {"sent": {"Group/Cur": 1}, "reply": [{"Deck": 2, "Hero": "$last@Hero/Name"}, {"Blow": 2}]},
+        {"sent": {"Group/Cur": 2}, "reply": {"$include": "shared/third"}},
+        {"reply": [{"Deck": 1}, {"Blow": 1}]}]})");
+    write("base/shared/third", R"([{"Deck": 3}])");
+    // A plain list of objects that look like cases is only a list.
+    write("base/shared/plain", R"([{"sent": {"Group/Cur": 1}, "reply": 1}])");
+    write("base/fight",
+          R"({"Seq": [{"$include": "shared/battle"}, {"End": 0}], "First": {"$include": "shared/battle#0"},
+                           "Plain": [{"$include": "shared/plain"}]})");
+    write("base/switch", R"({"Group": {"Cur": "$request.ID"}, "Hero": {"Name": "Kai"}})");
+    write("base/rename", R"({"Hero": {"Name": "$request.Name"}})");
+    const std::string plain = R"("Plain":[{"reply":1,"sent":{"Group/Cur":1}}])";
+    EXPECT_EQ(answer("fight"), R"({"First":{"Deck":1},)" + plain + R"(,"Seq":[{"Deck":1},{"Blow":1},{"End":0}]})");
+    answer("switch", R"({"ID": 1})");
+    answer("rename", R"({"Name": "Noi"})");
+    EXPECT_EQ(answer("fight"), R"({"First":{"Deck":2,"Hero":"Noi"},)" + plain +
+                                   R"(,"Seq":[{"Deck":2,"Hero":"Noi"},{"Blow":2},{"End":0}]})");
+    answer("switch", R"({"ID": 2})");
+    EXPECT_EQ(answer("fight"), R"({"First":{"Deck":3},)" + plain + R"(,"Seq":[{"Deck":3},{"End":0}]})");
+    answer("switch", R"({"ID": 0})");
+    EXPECT_EQ(answer("fight"), R"({"First":{"Deck":1},)" + plain + R"(,"Seq":[{"Deck":1},{"Blow":1},{"End":0}]})");
+}
+
 TEST_F(Replies, IncludesAndTimesAreFilledIn) {
     engine::Clock::useManualTime(std::chrono::seconds(100000));
     write("base/shared/player", R"({"User": {"Gold": 1, "Guild": 4, "Level": 30}, "Cards": [5, 6]})");
@@ -332,6 +359,12 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
     write("base/shared/loop", R"({"$include": "shared/back"})");
     write("base/shared/back", "\n{\"$include\": \"shared/loop\"}");
     write("base/shared/standing", R"({"M": {"A": 1}})");
+    // A choice whose case takes its own fragment, or another fragment that is built on it.
+    write("base/shared/self", "{\"$cases\": [{\"sent\": {\"G/C\": 1}, \"reply\":\n{\"$include\": \"shared/self#0\"}},"
+                              "{\"reply\": [1]}]}");
+    write("base/shared/start", R"({"$cases": [{"sent": {"G/C": 1}, "reply": {"$include": "shared/beside#0"}},
+                                              {"reply": {"P": 1}}]})");
+    write("base/shared/beside", R"([{"$include": "shared/start", "P": 2}])");
     std::string farther(4000, '\n');
     write("base/shared/farther", farther.append(R"({"A": "$last*2"})"));
     const std::pair<const char*, const char*> cases[] = {
@@ -369,6 +402,22 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {R"({"$include": "shared/farther"})", ": a former value reads"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
         {"{\"A\":\n\"$last with 2:@Coin\"}", "32.json:2: records are edited by"},
+        {"{\"A\":\n{\"$cases\": [{\"reply\": 1}], \"B\": 2}}", "33.json:2: \"$cases\" stands alone"},
+        {"{\"A\":\n{\"$cases\": []}}", "34.json:2: \"$cases\" stands alone"},
+        {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}, \"reply\": 1}]}}",
+         "35.json:2: the last case of \"$cases\" has no"},
+        {"{\"A\": {\"$cases\": [\n{\"reply\": 1}, {\"reply\": 2}]}}", "36.json:2: only the last case"},
+        {"{\"A\": {\"$cases\": [\n{\"when\": {\"X\": 1}, \"reply\": 1}, {\"reply\": 2}]}}",
+         "37.json:2: a case of \"$cases\" chooses by what was sent"},
+        {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}}, {\"reply\": 2}]}}",
+         "38.json:2: a case of \"$cases\" holds"},
+        {"{\"A\": {\"$cases\": [{\"sent\":\n{\"Coin\": 1}, \"reply\": 1}, {\"reply\": 2}]}}",
+         "39.json:2: \"sent\" takes"},
+        // A case that is not taken is read all the same.
+        {"{\"A\": {\"$cases\": [{\"sent\": {\"G/C\": 1}, \"reply\":\n{\"$include\": \"nowhere\"}}, {\"reply\": 2}]}}",
+         "40.json:2: no reply folder holds nowhere.json"},
+        {R"({"$include": "shared/self"})", "self.json:2: shared/self.json includes itself, and no reply folder below"},
+        {R"({"$include": "shared/start"})", "beside.json:1: shared/start.json ends up including itself"},
     };
     for (int action = 0; const auto& [text, message] : cases) {
         const std::string key = std::to_string(action++);
