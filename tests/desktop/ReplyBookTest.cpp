@@ -259,6 +259,28 @@ TEST_F(Replies, RecordsGatheredInOnePlaceJoinAnotherText) {
     EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
 }
 
+TEST_F(Replies, RecordsTakenFromAPlaceMustBeRecordsOfThatWidth) {
+    write("base/gain", R"({"Gain": {"N": 5, "Three": "1,2,3", "Two": "4,5"}})");
+    answer("gain");
+    // A place not sent yet leaves the text out, but the edit must read as one all the same.
+    write("base/unsent", R"({"A": "$last less 2:9 with 2:@Gain/Later"})");
+    EXPECT_EQ(answer("unsent"), R"({})");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"{\"A\":\n\"$last with 2:@Gain/N\"}", "0.json:2: records are taken from a text, not from 5 at Gain/N"},
+        {"{\"A\":\n\"$last with 2:@Gain/Three\"}", "1.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 2:@Gain/Three\"}", "which reads $last with 2:1,2,3"},
+        {"{\"A\":\n\"$last wiht 2:@Gain/Later\"}", "3.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 0:@Gain/Later\"}", "4.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 2:@Gain/Later les 2:1\"}", "5.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 3:@Gain/Two\"}", "6.json:2: records are edited by"},
+    };
+    for (int action = 0; const auto& [text, message] : cases) {
+        const std::string key = std::to_string(action++);
+        write("base/" + key, text);
+        EXPECT_THAT([&] { answer(key); }, testing::ThrowsMessage<Mistake>(testing::HasSubstr(message))) << text;
+    }
+}
+
 TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
     write("base/use", R"({"W": {"Bead": {"$last by Type": [{"Type": 43, "Num": "$last-4"}, {"Type": 9, "Num": 1},
                                                           {"Type": 8, "Num": "$last+2", "New": true},
