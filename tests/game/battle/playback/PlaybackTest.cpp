@@ -189,6 +189,18 @@ TEST_F(Playback, EachDecksBattlesFightWithThatDecksCards) {
     }
 }
 
+TEST_F(Playback, TheHeroFightsWithTheHeroTablesHitPointsForTheLevelLastSent) {
+    std::vector<int> heroes;
+    onSuccess(ZBattleRequest::kStarted,
+              [&heroes](DataView reply) { heroes.push_back(reply["Seq"].at(0)["B"]["0"]["H"]["H"].asInt()); });
+    for (const int level : {1, 12, 119, 120, 130}) {
+        start(
+            fmt::format(R"({{"$include": "shared/battle-won", "UserInfo": {{"HeroInfo": {{"Level": {}}}}}}})", level));
+        start(shortBattle("shared/battle-blows"));
+        EXPECT_EQ(heroes.back(), ZHero::forLevel(level).hp) << level;
+    }
+}
+
 TEST_F(Playback, TheLostBattleTakesAllTheHerosHitPoints) {
     start(R"({"$include": "shared/battle-lost"})");
     pauseBefore(End);
