@@ -105,15 +105,18 @@ std::optional<std::string> editRecordsInTurn(std::string text, std::string_view 
     return text;
 }
 
-/// What follows "$last" (and its "@place"): "", "-5000", "+30 up to 60" or "+@Campaign/Salary".
+/// What follows "$last" (and its "@place"): "", "-5000", "+30 up to 60", "+1 up to @WareHouseInfo/MaxActive" or
+/// "+@Campaign/Salary".
 struct Sum {
     std::int64_t offset = 0;
     /// The place whose last value is added, or taken away when `subtracts`.
     std::string addend;
     bool subtracts = false;
     std::optional<std::int64_t> cap;
+    /// The place whose last value is the cap.
+    std::string capPlace;
 
-    bool isPlain() const { return offset == 0 && addend.empty() && !cap; }
+    bool isPlain() const { return offset == 0 && addend.empty() && !cap && capPlace.empty(); }
 };
 
 std::optional<Sum> parseSum(std::string_view text) {
@@ -122,7 +125,12 @@ std::optional<Sum> parseSum(std::string_view text) {
         const std::string_view limit = text.substr(upTo + kUpTo.size());
         std::int64_t cap = 0;
         const auto [end, error] = std::from_chars(limit.data(), limit.data() + limit.size(), cap);
-        if (error != std::errc() || end != limit.data() + limit.size() || upTo == 0) {
+        if (limit.starts_with('@') && limit.find('/') != std::string_view::npos) {
+            sum.capPlace = limit.substr(1);
+        } else if (error != std::errc() || end != limit.data() + limit.size()) {
+            return std::nullopt;
+        }
+        if (upTo == 0) {
             return std::nullopt;
         }
         sum.cap = cap;
@@ -141,12 +149,19 @@ std::optional<Sum> parseSum(std::string_view text) {
     return sum;
 }
 
-/// The former value changed by the sum; nothing when it or the addend is no whole number that fits 64 bits, when the
-/// total would not fit, or when there is no addend yet.
-std::optional<std::int64_t> addUp(const Json::Value& former, const Sum& sum,
+/// The former value changed by the sum; nothing when it, the addend or the cap is no whole number that fits 64 bits,
+/// when the total would not fit, or when there is no addend or cap yet.
+std::optional<std::int64_t> addUp(const Json::Value& former, Sum sum,
                                   const std::map<std::string, Json::Value>& lastSent) {
     if (!former.isInt64()) {
         return std::nullopt;
+    }
+    if (!sum.capPlace.empty()) {
+        const auto cap = lastSent.find(sum.capPlace);
+        if (cap == lastSent.end() || !cap->second.isInt64()) {
+            return std::nullopt;
+        }
+        sum.cap = cap->second.asInt64();
     }
     std::int64_t change = sum.offset;
     if (!sum.addend.empty()) {
@@ -199,17 +214,11 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
         if (value.isArray() && key) {
             spliceLast(value, placeOf(holder, *key));
         }
-        // {"$last by Type": [{"Type": 43, "Num": "$last-4"}]} is the list last sent there with those elements changed,
-        // {"$last less MID": [3]} the same list without them.
-        if (key && isListEdit(value)) {
-            return editList(value, placeOf(holder, *key), request);
-        }
-        // {"$last": ...} is the value last sent there, or else what it holds.
-        if (value.isObject() && value.size() == 1 && value.isMember(std::string(kLast)) && key) {
-            const auto last = m_lastSent.find(placeOf(holder, *key));
-            value = last != m_lastSent.end() ? last->second : Json::Value(value[std::string(kLast)]);
-            if (last != m_lastSent.end()) {
-                return true;
+        // {"$last": ...} is the value last sent there, or else what it holds; {"$last by Type": [...]} and
+        // {"$last less MID": [...]} are the list last sent there with those elements changed, or without them.
+        if (key && isFormerObject(value)) {
+            if (const std::optional<bool> filled = fillFormer(value, placeOf(holder, *key), *key, request, source)) {
+                return *filled;
             }
         }
         if (!value.isString()) {
@@ -223,60 +232,11 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
             if (!key) {
                 source.fail(value, R"(in a list, "$last" stands alone for the elements of the list last sent there)");
             }
-            // "$last@HeroInfo/Avatar" names the place; without it the value's own is meant.
-            std::string_view rest = std::string_view(text).substr(kLast.size());
-            std::string place = placeOf(holder, *key);
-            if (rest.starts_with('@')) {
-                const std::size_t end = std::min(rest.find_first_of("+- "), rest.size());
-                place = rest.substr(1, end - 1);
-                rest.remove_prefix(end);
-            }
-            // "$last,37,4003,0,0,0" is the text last sent there with more after it.
-            if (rest.starts_with(',') && place.find('/') != std::string::npos) {
-                const auto last = m_lastSent.find(place);
-                if (last == m_lastSent.end() || !last->second.isString()) {
-                    return false;
-                }
-                const std::string former = last->second.asString();
-                value = former.empty() ? std::string(rest.substr(1)) : former + std::string(rest);
-                return true;
-            }
-            // "$last less 5:18,19" and "$last with 5:3,1004,10,0,2" edit a text of records, and may follow each other.
-            if (rest.starts_with(' ') && place.find('/') != std::string::npos) {
-                const auto last = m_lastSent.find(place);
-                if (last == m_lastSent.end() && editRecordsInTurn({}, rest.substr(1))) {
-                    return false;
-                }
-                const auto edited = last != m_lastSent.end() && last->second.isString()
-                                        ? editRecordsInTurn(last->second.asString(), rest.substr(1))
-                                        : std::nullopt;
-                if (!edited) {
-                    source.fail(value, R"(records are edited by "$last less 5:18,19" or "$last with 5:3,1004,10,0,2", )"
-                                       "each of that many fields, not " +
-                                           text);
-                }
-                value = *edited;
-                return true;
-            }
-            const auto sum = parseSum(rest);
-            if (!sum || place.find('/') == std::string::npos) {
-                source.fail(value, R"(a former value reads "$last", "$last-5000", "$last+30 up to 60", )"
-                                   R"("$last+@Campaign/Salary" or "$last@HeroInfo/Avatar", not )" +
-                                       text);
-            }
-            const auto last = m_lastSent.find(place);
-            if (last == m_lastSent.end()) {
+            std::optional<Json::Value> filled = former(value, lastAt(placeOf(holder, *key)), source);
+            if (!filled) {
                 return false;
             }
-            if (sum->isPlain()) {
-                value = last->second;
-                return true;
-            }
-            const std::optional<std::int64_t> total = addUp(last->second, *sum, m_lastSent);
-            if (!total) {
-                return false;
-            }
-            value = Json::Int64{*total};
+            value = std::move(*filled);
         }
         return true;
     };
@@ -297,74 +257,191 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
     }
 }
 
-bool ReplyBook::editList(Json::Value& value, const std::string& place, const Json::Value& request) const {
-    // The forms were checked as their file was read.
+const Json::Value* ReplyBook::lastAt(const std::string& place) const {
     const auto last = m_lastSent.find(place);
-    if (last == m_lastSent.end() || !last->second.isArray()) {
+    return last != m_lastSent.end() ? &last->second : nullptr;
+}
+
+std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const Json::Value* own,
+                                             const JsonSource& source) const {
+    const std::string text = written.asString();
+    std::string_view rest = std::string_view(text).substr(kLast.size());
+    const Json::Value* last = own;
+    // "$last@HeroInfo/Avatar" names the place; without it the value's own is meant.
+    if (rest.starts_with('@')) {
+        const std::size_t end = std::min(rest.find_first_of("+-, "), rest.size());
+        const std::string place(rest.substr(1, end - 1));
+        if (place.find('/') == std::string::npos) {
+            source.fail(written, R"(a former value reads "$last", "$last-5000", "$last+30 up to 60", )"
+                                 R"("$last+@Campaign/Salary" or "$last@HeroInfo/Avatar", not )" +
+                                     text);
+        }
+        last = lastAt(place);
+        rest.remove_prefix(end);
+    }
+    // "$last,37,4003,0,0,0" is the text last sent there with more after it.
+    if (rest.starts_with(',')) {
+        if (!last || !last->isString()) {
+            return std::nullopt;
+        }
+        const std::string formerText = last->asString();
+        return Json::Value(formerText.empty() ? std::string(rest.substr(1)) : formerText + std::string(rest));
+    }
+    // "$last less 5:18,19" and "$last with 5:3,1004,10,0,2" edit a text of records, and may follow each other.
+    if (rest.starts_with(' ') && !rest.starts_with(kUpTo)) {
+        const std::optional<std::string> edits = recordsFromPlaces(rest.substr(1));
+        if (!edits) {
+            return std::nullopt;
+        }
+        // Records to come from a place that holds none leave the text as it was.
+        if (edits->empty()) {
+            return last && last->isString() ? std::optional(*last) : std::nullopt;
+        }
+        if (!last && editRecordsInTurn({}, *edits)) {
+            return std::nullopt;
+        }
+        auto edited = last && last->isString() ? editRecordsInTurn(last->asString(), *edits) : std::nullopt;
+        if (!edited) {
+            source.fail(written, R"(records are edited by "$last less 5:18,19" or "$last with 5:3,1004,10,0,2", )"
+                                 "each of that many fields, not " +
+                                     text);
+        }
+        return Json::Value(std::move(*edited));
+    }
+    const auto sum = parseSum(rest);
+    if (!sum) {
+        source.fail(written, R"(a former value reads "$last", "$last-5000", "$last+30 up to 60", )"
+                             R"("$last+@Campaign/Salary" or "$last@HeroInfo/Avatar", not )" +
+                                 text);
+    }
+    if (!last) {
+        return std::nullopt;
+    }
+    if (sum->isPlain()) {
+        return *last;
+    }
+    const std::optional<std::int64_t> total = addUp(*last, *sum, m_lastSent);
+    return total ? std::optional(Json::Value(Json::Int64{*total})) : std::nullopt;
+}
+
+std::optional<bool> ReplyBook::fillFormer(Json::Value& value, const std::string& ownPlace, const std::string& key,
+                                          const Json::Value& request, const JsonSource& source) const {
+    std::optional<Json::Value> standIn;
+    std::vector<std::pair<FormerKey, Json::Value>> edits;
+    std::string place = ownPlace;
+    for (const std::string& name : value.getMemberNames()) {
+        FormerKey form = *parseFormerKey(name);
+        if (!form.place.empty()) {
+            place = form.place;
+        }
+        if (form.kind == FormerKey::Kind::Value) {
+            standIn = std::move(value[name]);
+        } else {
+            edits.emplace_back(std::move(form), std::move(value[name]));
+        }
+    }
+    const Json::Value* last = lastAt(place);
+    if (edits.empty()) {
+        if (last) {
+            value = *last;
+            return true;
+        }
+        // What stands until a value is sent is filled in as any other.
+        value = std::move(*standIn);
+        return std::nullopt;
+    }
+    // The forms of the edits are read even when there is no list yet, so that a mistake shows at once.
+    for (const auto& [form, given] : edits) {
+        for (const Json::Value& element : given) {
+            if (!element.isObject()) {
+                continue;
+            }
+            for (const std::string& name : element.getMemberNames()) {
+                if (element[name].isString() && element[name].asString().starts_with(kLast)) {
+                    former(element[name], nullptr, source);
+                }
+            }
+        }
+    }
+    Json::Value list;
+    if (last && last->isArray()) {
+        list = *last;
+    } else if (standIn) {
+        list = std::move(*standIn);
+        fillIn(list, key, request, source);
+    } else {
         return false;
     }
-    // A "$request.X" stands for the request's value as it is, even for a text that looks like a form.
-    const auto resolved = [&](const Json::Value& written) {
-        const bool asked = written.isString() && written.asString().starts_with(kParameter);
-        return asked ? parameterOf(request, written.asString()) : written;
-    };
-    Json::Value list = last->second;
-    std::string field;
-    Json::Value edits(Json::arrayValue);
     // What goes goes first, so that the same reply may then add an element of that field anew.
-    for (const std::string& form : value.getMemberNames()) {
-        if (form.starts_with(kLastBy)) {
-            field = form.substr(kLastBy.size());
-            edits = value[form];
-            continue;
+    std::ranges::stable_partition(edits, [](const auto& edit) { return edit.first.kind == FormerKey::Kind::Less; });
+    for (const auto& [form, given] : edits) {
+        editList(list, form, given, key, request, source);
+    }
+    value = std::move(list);
+    return true;
+}
+
+void ReplyBook::editList(Json::Value& list, const FormerKey& form, const Json::Value& edits, const std::string& key,
+                         const Json::Value& request, const JsonSource& source) const {
+    // A value of an element as it goes out: a "$request.X" is the request's as it is, even a text that looks like a
+    // form, and a "$last" form counts from `own`, the element's former value. Nothing leaves the key out.
+    const auto given = [&](const Json::Value& written, const Json::Value* own) -> std::optional<Json::Value> {
+        if (written.isString() && written.asString().starts_with(kParameter)) {
+            return parameterOf(request, written.asString());
         }
-        const std::string gone = form.substr(kLastLess.size());
+        if (written.isString() && written.asString().starts_with(kLast)) {
+            return former(written, own, source);
+        }
+        Json::Value filled = written;
+        fillIn(filled, key, request, source);
+        return filled;
+    };
+    if (form.kind == FormerKey::Kind::Less) {
+        std::vector<Json::Value> gone;
+        for (const Json::Value& written : edits) {
+            if (std::optional<Json::Value> value = given(written, nullptr)) {
+                gone.push_back(std::move(*value));
+            }
+        }
         Json::Value kept(Json::arrayValue);
         for (Json::Value& element : list) {
-            const bool named = element.isObject() && element.isMember(gone);
-            if (!named || std::ranges::none_of(value[form],
-                                               [&](const Json::Value& id) { return resolved(id) == element[gone]; })) {
+            if (!element.isObject() || !element.isMember(form.field) ||
+                std::ranges::find(gone, element[form.field]) == gone.end()) {
                 kept.append(std::move(element));
             }
         }
         list = std::move(kept);
+        return;
     }
+    const Json::Value nothing(Json::Int64{0});
     for (const Json::Value& written : edits) {
-        Json::Value edit = written;
-        for (const std::string& name : edit.getMemberNames()) {
-            edit[name] = resolved(written[name]);
+        // An element whose field has no value yet changes nothing.
+        const std::optional<Json::Value> id = given(written[form.field], nullptr);
+        if (!id || id->isNull()) {
+            continue;
         }
-        // The element of the same field changes in its place; one without it comes last.
-        Json::Value* former = nullptr;
+        // The element of the same field changes in its place; one without it comes last, its counts from nothing.
+        Json::Value* formerElement = nullptr;
         for (Json::Value& element : list) {
-            if (element.isObject() && element.isMember(field) && element[field] == edit[field]) {
-                former = &element;
+            if (element.isObject() && element.isMember(form.field) && element[form.field] == *id) {
+                formerElement = &element;
             }
         }
-        Json::Value changed = former ? *former : Json::Value(Json::objectValue);
-        for (const std::string& name : edit.getMemberNames()) {
-            if (!written[name].isString() || !written[name].asString().starts_with(kLast)) {
-                changed[name] = edit[name];
-                continue;
-            }
-            const Sum sum{.offset =
-                              parseOffset(std::string_view(written[name].asString()).substr(kLast.size())).value()};
-            // A count of an element that comes new starts from nothing.
-            const Json::Value count = former ? changed[name] : Json::Value(Json::Int64{0});
-            if (const auto total = addUp(count, sum, m_lastSent)) {
-                changed[name] = Json::Int64{*total};
+        Json::Value changed = formerElement ? *formerElement : Json::Value(Json::objectValue);
+        for (const std::string& name : written.getMemberNames()) {
+            const Json::Value* own = !formerElement ? &nothing : changed.isMember(name) ? &changed[name] : nullptr;
+            if (std::optional<Json::Value> filled = name == form.field ? id : given(written[name], own)) {
+                changed[name] = std::move(*filled);
             } else {
                 changed.removeMember(name);
             }
         }
-        if (former) {
-            *former = std::move(changed);
+        if (formerElement) {
+            *formerElement = std::move(changed);
         } else {
             list.append(std::move(changed));
         }
     }
-    value = std::move(list);
-    return true;
 }
 
 void ReplyBook::spliceLast(Json::Value& list, const std::string& place) const {
@@ -429,7 +506,7 @@ std::optional<std::string> ReplyBook::answer(std::string_view key, const Json::V
     if (const auto once = m_once.find(key); once != m_once.end()) {
         auto& queue = once->second;
         for (auto source = queue.begin(); source != queue.end(); ++source) {
-            if (auto text = choose(**source, request)) {
+            if (auto text = choose(**source, request, key)) {
                 queue.erase(source);
                 return text;
             }
@@ -440,7 +517,7 @@ std::optional<std::string> ReplyBook::answer(std::string_view key, const Json::V
         sources.insert(sources.begin(), standing->second.begin(), standing->second.end());
     }
     for (const JsonSource* source : sources) {
-        if (auto text = choose(*source, request)) {
+        if (auto text = choose(*source, request, key)) {
             return text;
         }
     }
@@ -477,9 +554,10 @@ void ReplyBook::checkFiles() {
     }
 }
 
-std::optional<std::string> ReplyBook::choose(const JsonSource& source, const Json::Value& request) {
+std::optional<std::string> ReplyBook::choose(const JsonSource& source, const Json::Value& request,
+                                             std::string_view key) {
     if (!source.getRoot().isArray()) {
-        return send(source.getRoot(), source, request);
+        return send(source.getRoot(), source, request, key);
     }
     for (const Json::Value& choice : source.getRoot()) {
         checkCaseForm(choice, source);
@@ -490,10 +568,10 @@ std::optional<std::string> ReplyBook::choose(const JsonSource& source, const Jso
             continue;
         }
         if (choice.isMember(kReply)) {
-            return send(choice[kReply], source, request);
+            return send(choice[kReply], source, request, key);
         }
         const Json::Value& sequence = choice[kSequence];
-        return send(sequence[std::min(m_sequencePositions[&sequence]++, sequence.size() - 1)], source, request);
+        return send(sequence[std::min(m_sequencePositions[&sequence]++, sequence.size() - 1)], source, request, key);
     }
     return std::nullopt;
 }
@@ -505,12 +583,18 @@ bool ReplyBook::wasSent(const Json::Value& places) const {
     });
 }
 
-std::string ReplyBook::send(const Json::Value& reply, const JsonSource& source, const Json::Value& request) {
+std::string ReplyBook::send(const Json::Value& reply, const JsonSource& source, const Json::Value& request,
+                            std::string_view key) {
     const Json::Value filled = fill(reply, source, request);
     if (filled.isNull()) {
         return {};
     }
     remember(filled, {});
+    // The top of a reply is also remembered by its key, so that two replies' blocks of one name stay apart: the
+    // "RankList" of 2921 at "2921/RankList".
+    for (const std::string& name : filled.getMemberNames()) {
+        m_lastSent[placeOf(std::string(key), name)] = filled[name];
+    }
     return toOneLine(filled);
 }
 
@@ -547,6 +631,34 @@ void ReplyBook::check(const JsonSource& source) {
 const JsonSource* ReplyBook::keep(JsonSource reply) {
     check(reply);
     return &m_added.emplace_back(std::move(reply));
+}
+
+/// In edits of records, "with 4:@Gain/Magics" stands for the records of the text last sent at that place: records
+/// gathered in one place join another text at once. An edit whose place holds no records falls away; nothing comes
+/// back while a place named has not been sent yet.
+std::optional<std::string> ReplyBook::recordsFromPlaces(std::string_view edits) const {
+    const std::vector<std::string> words = splitOn(edits, ' ');
+    std::string filled;
+    for (std::size_t at = 0; at < words.size(); at += 2) {
+        std::string pair = words[at];
+        if (at + 1 < words.size()) {
+            std::string records = words[at + 1];
+            if (const std::size_t from = records.find(":@");
+                from != std::string::npos && records.find('/', from) != std::string::npos) {
+                const Json::Value* last = lastAt(records.substr(from + 2));
+                if (!last || !last->isString()) {
+                    return std::nullopt;
+                }
+                if (last->asString().empty()) {
+                    continue;
+                }
+                records = records.substr(0, from + 1) + last->asString();
+            }
+            pair += ' ' + records;
+        }
+        filled += (filled.empty() ? "" : " ") + pair;
+    }
+    return filled;
 }
 
 } // namespace desktop

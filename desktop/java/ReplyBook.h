@@ -32,17 +32,29 @@ public:
     void checkFiles();
 
 private:
-    std::optional<std::string> choose(const JsonSource& source, const Json::Value& request);
+    std::optional<std::string> choose(const JsonSource& source, const Json::Value& request, std::string_view key);
     /// The reply with its forms filled in; null for "no answer".
     Json::Value fill(const Json::Value& reply, const JsonSource& source, const Json::Value& request = {});
     void fillIn(Json::Value& tree, const std::string& holder, const Json::Value& request,
                 const JsonSource& source) const;
     /// Fills in a reply that goes out and remembers what it holds, for "$last".
-    std::string send(const Json::Value& reply, const JsonSource& source, const Json::Value& request);
+    std::string send(const Json::Value& reply, const JsonSource& source, const Json::Value& request,
+                     std::string_view key);
     /// Puts the elements of the list last sent at `place` where the list holds a lone "$last".
     void spliceLast(Json::Value& list, const std::string& place) const;
-    /// Fills in {"$last by Type": [...]} and {"$last less MID": [...]}; false when no list was sent there yet.
-    bool editList(Json::Value& value, const std::string& place, const Json::Value& request) const;
+    const Json::Value* lastAt(const std::string& place) const;
+    /// The edits of records with "4:@Gain/Magics" filled in from the text last sent there; nothing until it was sent.
+    std::optional<std::string> recordsFromPlaces(std::string_view edits) const;
+    /// What a "$last..." text stands for, `own` being what was last sent at its own place; nothing leaves its key out.
+    std::optional<Json::Value> former(const Json::Value& written, const Json::Value* own,
+                                      const JsonSource& source) const;
+    /// Fills in {"$last": ...}, {"$last by Type": [...]} and {"$last less MID": [...]} from `ownPlace` or the place
+    /// they name. False leaves the key out; nothing means that `value` now holds the stand-in, to be filled in as any
+    /// value.
+    std::optional<bool> fillFormer(Json::Value& value, const std::string& ownPlace, const std::string& key,
+                                   const Json::Value& request, const JsonSource& source) const;
+    void editList(Json::Value& list, const FormerKey& form, const Json::Value& edits, const std::string& key,
+                  const Json::Value& request, const JsonSource& source) const;
     void remember(const Json::Value& tree, const std::string& holder);
     /// Whether the replies sent so far last held those values at those places ("sent" of a case).
     bool wasSent(const Json::Value& places) const;

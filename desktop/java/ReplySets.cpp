@@ -21,47 +21,88 @@ constexpr const char* kInclude = "$include";
 constexpr const char* kAsText = "$text";
 constexpr std::string_view kNow = "$now";
 
-/// {"$last by Type": [{"Type": 43, "Num": "$last-4"}]}: every element names its field, and former values take offsets.
-void checkListEdit(const Json::Value& object, const std::string& form, const JsonSource& source) {
-    const Json::Value& edits = object[form];
-    // {"$last less MID": [3, "$request.MailID"]}: the elements of those values go.
-    if (form.starts_with(kLastLess)) {
-        const bool plain = edits.isArray() && std::ranges::none_of(edits, [](const Json::Value& given) {
-                               return given.isObject() || given.isArray();
-                           });
-        if (form.size() == kLastLess.size() || !plain) {
-            source.fail(object, R"(elements are taken away by {"$last less MID": [3, "$request.MailID"]})");
-        }
-        return;
+constexpr std::string_view kBy = " by ";
+constexpr std::string_view kLess = " less ";
+
+/// {"$last by Type": [{"Type": 43, "Num": "$last-4"}]}: every element names its field. {"$last less MID": [3,
+/// "$request.MailID"]}: the elements of those values go. Beside either, a "$last" is the list they edit until one was
+/// sent. The elements' own forms are checked as they are filled in.
+void checkFormerObject(const Json::Value& object, const Json::Value& expanded, const JsonSource& source) {
+    const std::vector<std::string> keys = object.getMemberNames();
+    const FormerKey first = *parseFormerKey(keys.front());
+    if (!first.place.empty() && first.place.find('/') == std::string::npos) {
+        source.fail(object, R"(another place is named as "$last@Hall/RankList", not )" + keys.front());
     }
-    const std::string field = form.substr(kLastBy.size());
-    if (field.empty() || !edits.isArray()) {
-        source.fail(object, R"(a list is edited by {"$last by Type": [{"Type": 43, "Num": "$last-4"}]})");
-    }
-    for (const Json::Value& edit : edits) {
-        if (!edit.isObject() || !edit.isMember(field)) {
-            source.fail(edit, "each element of the edit names its " + field);
-        }
-        for (const std::string& name : edit.getMemberNames()) {
-            const Json::Value& given = edit[name];
-            if (given.isString() && given.asString().starts_with(kLast) &&
-                !parseOffset(std::string_view(given.asString()).substr(kLast.size()))) {
-                source.fail(given, R"(an element's former value reads "$last" or "$last-4", not )" + given.asString());
+    const bool edits = keys.size() > 1 || first.kind != FormerKey::Kind::Value;
+    for (const std::string& key : keys) {
+        const FormerKey form = *parseFormerKey(key);
+        const Json::Value& given = object[key];
+        switch (form.kind) {
+        case FormerKey::Kind::Value:
+            if (edits && !expanded[key].isArray()) {
+                source.fail(object, "what a list edit edits until a list was sent is a list");
             }
+            break;
+        case FormerKey::Kind::Less:
+            if (form.field.empty() || !given.isArray() || std::ranges::any_of(given, [](const Json::Value& value) {
+                    return value.isObject() || value.isArray();
+                })) {
+                source.fail(object, R"(elements are taken away by {"$last less MID": [3, "$request.MailID"]})");
+            }
+            break;
+        case FormerKey::Kind::By:
+            if (form.field.empty() || !given.isArray()) {
+                source.fail(object, R"(a list is edited by {"$last by Type": [{"Type": 43, "Num": "$last-4"}]})");
+            }
+            for (const Json::Value& edit : given) {
+                if (!edit.isObject() || !edit.isMember(form.field)) {
+                    source.fail(edit, "each element of the edit names its " + form.field);
+                }
+            }
+            break;
         }
     }
 }
 
 } // namespace
 
-bool isListEdit(const Json::Value& object) {
-    if (!object.isObject() || object.empty() || object.size() > 2) {
+std::optional<FormerKey> parseFormerKey(std::string_view key) {
+    if (!key.starts_with(kLast)) {
+        return std::nullopt;
+    }
+    key.remove_prefix(kLast.size());
+    FormerKey form;
+    if (key.starts_with('@')) {
+        const std::size_t end = std::min(key.find(' '), key.size());
+        form.place = key.substr(1, end - 1);
+        key.remove_prefix(end);
+    }
+    if (key.starts_with(kBy)) {
+        form.kind = FormerKey::Kind::By;
+        form.field = key.substr(kBy.size());
+    } else if (key.starts_with(kLess)) {
+        form.kind = FormerKey::Kind::Less;
+        form.field = key.substr(kLess.size());
+    } else if (!key.empty()) {
+        return std::nullopt;
+    }
+    return form;
+}
+
+bool isFormerObject(const Json::Value& object) {
+    if (!object.isObject() || object.empty() || object.size() > 3) {
         return false;
     }
-    const std::vector<std::string> forms = object.getMemberNames();
-    const auto by = std::ranges::count_if(forms, [](const std::string& form) { return form.starts_with(kLastBy); });
-    const auto less = std::ranges::count_if(forms, [](const std::string& form) { return form.starts_with(kLastLess); });
-    return by <= 1 && less <= 1 && by + less == std::ssize(forms);
+    std::set<FormerKey::Kind> kinds;
+    std::set<std::string> places;
+    for (const std::string& key : object.getMemberNames()) {
+        const std::optional<FormerKey> form = parseFormerKey(key);
+        if (!form || !kinds.insert(form->kind).second) {
+            return false;
+        }
+        places.insert(form->place);
+    }
+    return places.size() == 1;
 }
 
 std::optional<std::int64_t> parseOffset(std::string_view text) {
@@ -191,17 +232,12 @@ Json::Value ReplySets::expandObject(const Json::Value& object, const Trail& trai
     if (object.size() == 1 && object.isMember(kAsText)) {
         return toOneLine(expand(object[kAsText], trail));
     }
-    if (const std::string last(kLast); object.size() == 1 && object.isMember(last)) {
-        Json::Value kept(Json::objectValue);
-        kept[last] = expand(object[last], trail);
-        return kept;
-    }
-    if (isListEdit(object)) {
+    if (isFormerObject(object)) {
         Json::Value kept(Json::objectValue);
         for (const std::string& form : object.getMemberNames()) {
-            checkListEdit(object, form, *trail.back());
             kept[form] = expand(object[form], trail);
         }
+        checkFormerObject(object, kept, *trail.back());
         return kept;
     }
     Json::Value own(Json::objectValue);
@@ -211,8 +247,9 @@ Json::Value ReplySets::expandObject(const Json::Value& object, const Trail& trai
         } else if (key != kInclude) {
             trail.back()->fail(
                 object[key],
-                fmt::format(R"("{}" is neither "$include" nor a lone "$text", "$last", "$last by" or "$last less")",
-                            key));
+                fmt::format(
+                    R"("{}" is neither "$include" nor a lone "$text", nor "$last" with its "by" and "less" edits)",
+                    key));
         }
     }
     if (!object.isMember(kInclude)) {

@@ -14,14 +14,26 @@ namespace desktop {
 
 /// The reply book's forms of a former value, which the folders keep as they are (docs/replies.md).
 inline constexpr std::string_view kLast = "$last";
-inline constexpr std::string_view kLastBy = "$last by ";
-inline constexpr std::string_view kLastLess = "$last less ";
+
+/// A key of an object that stands for a former value: "$last", "$last by Type" or "$last less MID", each of which may
+/// name another place than its own, as in "$last@Hall/RankList by UID".
+struct FormerKey {
+    enum class Kind { Value, By, Less };
+    Kind kind = Kind::Value;
+    /// Empty for the place of the object's own key.
+    std::string place;
+    std::string field;
+};
+
+/// Nothing for a key that is no such form.
+std::optional<FormerKey> parseFormerKey(std::string_view key);
 
 /// The seconds of "", "+90", "-2d" or "+1h+30m" (units s, m, h, d); nothing for any other text.
 std::optional<std::int64_t> parseOffset(std::string_view text);
 
-/// Whether `object` edits the list last sent under its key: one "$last by F", one "$last less F", or both.
-bool isListEdit(const Json::Value& object);
+/// Whether `object` is a former value or edits one: a "$last" (the value, or what stands until one was sent), at most
+/// one "by" and one "less" edit, all of one place.
+bool isFormerObject(const Json::Value& object);
 
 /// A file is read when it is first needed. Everything here throws Mistake.
 class ReplySets {

@@ -119,6 +119,16 @@ TEST_F(Replies, AFormerNumberMayGrowUpToACapOrByAnotherNumber) {
     answer("stage");
     EXPECT_EQ(answer("pay"), R"({"P":{"Coin":3670,"Debt":-3070}})");
 
+    // A cap may be the value last sent at another place; until there is one, the key is left out.
+    write("base/gift", R"({"P": {"Act": "$last+1 up to @P/Max"}})");
+    book.addOnce("gift", {R"({"P": {"Act": 59}})", {"script"}});
+    answer("gift");
+    EXPECT_EQ(answer("gift"), R"({"P":{}})");
+    book.addOnce("gift", {R"({"P": {"Act": 59, "Max": 60}})", {"script"}});
+    answer("gift");
+    EXPECT_EQ(answer("gift"), R"({"P":{"Act":60}})");
+    EXPECT_EQ(answer("gift"), R"({"P":{"Act":60}})");
+
     // Numbers past 64 bits, or sums that would pass them, are no numbers to add to: the keys are left out.
     write("base/huge", R"({"P": {"Act": "$last+1", "Coin": "$last-@P/Debt", "Debt": "$last+@P/Act"}})");
     const std::pair<const char*, const char*> huge[] = {
@@ -173,6 +183,19 @@ TEST_F(Replies, AFormerTextOfRecordsLosesAndChangesRecords) {
     EXPECT_EQ(answer("other"), R"({"Info":{"Cards":"5,50,5,8,80,0"},"Other":{"Cards":"5,50,5"}})");
 }
 
+TEST_F(Replies, RecordsGatheredInOnePlaceJoinAnotherText) {
+    write("base/collect", R"({"Info": {"Cards": "$last with 3:@Gain/Cards"}, "Gain": {"Cards": ""}})");
+    book.addOnce("collect", {R"({"Info": {"Cards": "1,10,1,7,0,0"}})", {"script"}});
+    // Until the place was sent the text is left out; then it stays as it was while the place holds no records.
+    EXPECT_EQ(answer("collect"), R"({"Info":{"Cards":"1,10,1,7,0,0"}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,0,0"}})");
+    book.addOnce("collect", {R"({"Gain": {"Cards": "7,70,7,8,80,8"}})", {"script"}});
+    answer("collect");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
+    EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
+}
+
 TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
     write("base/use", R"({"W": {"Bead": {"$last by Type": [{"Type": 43, "Num": "$last-4"}, {"Type": 9, "Num": 1},
                                                           {"Type": 8, "Num": "$last+2", "New": true},
@@ -194,6 +217,54 @@ TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
     EXPECT_EQ(answer("name", R"({"ID": 1, "Name": "$last+1"})"), R"({"W":[{"ID":1,"Name":"$last+1"}]})");
     EXPECT_EQ(answer("name", R"({"ID": "$last", "Name": "$last-x"})"),
               R"({"W":[{"ID":1,"Name":"$last+1"},{"ID":"$last","N":1,"Name":"$last-x"}]})");
+}
+
+TEST_F(Replies, AnElementOfAFormerListTakesAnyFormerValue) {
+    // The player's row: its id and name from other places, a count less another place's value, and a capped one.
+    write("base/row", R"({"L": {"$last by UID": [{"UID": "$last@Me/UID", "Name": "$last@Me/Name",
+                                                   "Wild": "$last-@Me/Short", "Act": "$last+5 up to 12",
+                                                   "Info": {"Name": "$last@Me/Name", "At": "$request.At"}}]}})");
+    book.addOnce("row", {R"({"L": [{"UID": 1, "Wild": 4}, {"UID": 2, "Wild": 12, "Act": 9}]})", {"script"}});
+    answer("row");
+    // Without the player's id the edit changes nothing.
+    EXPECT_EQ(answer("row"), R"({"L":[{"UID":1,"Wild":4},{"Act":9,"UID":2,"Wild":12}]})");
+    book.addOnce("row", {R"({"Me": {"UID": 2, "Name": "Rowana", "Short": 7}})", {"script"}});
+    answer("row");
+    EXPECT_EQ(
+        answer("row", R"({"At": 3})"),
+        R"({"L":[{"UID":1,"Wild":4},{"Act":12,"Info":{"At":3,"Name":"Rowana"},"Name":"Rowana","UID":2,"Wild":5}]})");
+    // A new element counts from nothing.
+    book.addOnce("row", {R"({"Me": {"UID": 3, "Name": "Nok", "Short": 1}})", {"script"}});
+    answer("row");
+    EXPECT_EQ(answer("row", R"({"At": 4})"),
+              R"({"L":[{"UID":1,"Wild":4},{"Act":12,"Info":{"At":3,"Name":"Rowana"},"Name":"Rowana","UID":2,"Wild":5},)"
+              R"({"Act":5,"Info":{"At":4,"Name":"Nok"},"Name":"Nok","UID":3,"Wild":-1}]})");
+}
+
+TEST_F(Replies, AFormerListMayStandInAnotherPlaceAndBeforeOneWasSent) {
+    // The top of a reply is also remembered by the reply's key, so that two rankings of one name keep their own edits;
+    // the hall's list stands until one was sent, and a removal edits both lists, each from its own.
+    write("base/hall", R"({"RankList": {"$last@hall/RankList": [{"UID": 1}, {"UID": 2}]}})");
+    write("base/office", R"({"RankList": {"$last@office/RankList": [{"UID": 2, "P": 9}, {"UID": 1, "P": 8}]}})");
+    write("base/expel", R"({"Kept": {
+        "hall": {"RankList": {"$last": [{"UID": 1}, {"UID": 2}], "$last less UID": ["$request.UID"]}},
+        "office": {"RankList": {"$last": [{"UID": 2, "P": 9}, {"UID": 1, "P": 8}], "$last less UID": ["$request.UID"]}}}})");
+    EXPECT_EQ(answer("office"), R"({"RankList":[{"P":9,"UID":2},{"P":8,"UID":1}]})");
+    answer("expel", R"({"UID": 2})");
+    EXPECT_EQ(answer("hall"), R"({"RankList":[{"UID":1}]})");
+    EXPECT_EQ(answer("office"), R"({"RankList":[{"P":8,"UID":1}]})");
+
+    // A value at another place, or what stands until one was sent there.
+    write("base/boss", R"({"Info": {"HP": {"$last@/HP": 362000}}})");
+    EXPECT_EQ(answer("boss"), R"({"Info":{"HP":362000}})");
+    book.addOnce("feed", {R"({"HP": 342000})", {"script"}});
+    answer("feed");
+    EXPECT_EQ(answer("boss"), R"({"Info":{"HP":342000}})");
+
+    // A card met joins the list that stands until one was sent.
+    write("base/met", R"({"Card": {"$last": [{"ID": 1}], "$last by ID": [{"ID": 4, "Status": 1}]}})");
+    EXPECT_EQ(answer("met"), R"({"Card":[{"ID":1},{"ID":4,"Status":1}]})");
+    EXPECT_EQ(answer("met"), R"({"Card":[{"ID":1},{"ID":4,"Status":1}]})");
 }
 
 TEST_F(Replies, AFormerListLosesTheElementsOfAField) {
@@ -262,7 +333,7 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"{\"A\": {\"$last by Type\": [\n{\"Num\": 1}]}}", "17.json:2: each element of the edit names its Type"},
         {"{\"A\":\n{\"$last less MID\": [{\"MID\": 1}]}}", "18.json:2: elements are taken away by"},
         {"{\"A\":\n{\"$last less \": [1]}}", "19.json:2: elements are taken away by"},
-        {"{\"A\":\n{\"$last less MID\": [1], \"$last\": 2}}", "20.json:2: \"$last\" is neither"},
+        {"{\"A\":\n{\"$last less MID\": [1], \"$last\": 2}}", "20.json:2: what a list edit edits"},
         {"{\"A\":\n\"$last+30 up to many\"}", "21.json:2: a former value reads"},
         {"{\"A\":\n\"$last+@Coin\"}", "22.json:2: a former value reads"},
         {"[{\"reply\": {},\n\"sent\": 3}]", "23.json:2: \"sent\" takes"},
@@ -270,8 +341,12 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"[{\"reply\": {}, \"sent\": {}, \"when\": {},\n\"then\": 1}]", "25.json:1: a case holds"},
         {"{\"$include\": \"shared/standing\",\n\"M\": {\"$last\": {\"A\": 2}}}",
          "26.json:1: the reply would send a form as a key, at M/$last"},
+        {"{\"A\":\n{\"$last@Coin\": 1}}", "27.json:2: another place is named"},
+        {"{\"A\": {\"$last by T\": [{\"T\": 1,\n\"N\": \"$last*2\"}]}}", "28.json:2: a former value reads"},
+        {"{\"A\":\n\"$last+1 up to @Max\"}", "29.json:2: a former value reads"},
         {R"({"$include": "shared/farther"})", ": a former value reads"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
+        {"{\"A\":\n\"$last with 2:@Coin\"}", "32.json:2: records are edited by"},
     };
     for (int action = 0; const auto& [text, message] : cases) {
         const std::string key = std::to_string(action++);

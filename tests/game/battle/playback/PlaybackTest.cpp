@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace game {
@@ -109,45 +111,99 @@ TEST_F(Playback, TheSampleBattleShowsEveryTypeAndAddsUp) {
     EXPECT_TRUE(find<Label>("\"" + ZLevel::levels[1011].passCondition + "\"").isShown());
 }
 
-/// The cards of the player's side as "type Lv level attack/hp", and its magics as "type Lv level".
+/// A card as "type Lv level attack/hp", a magic as "type Lv level".
+std::string cardLabel(int type, int level, int attack, int hp) {
+    return fmt::format("{} Lv{} {}/{}", type, level, attack, hp);
+}
+std::string magicLabel(int type, int level) {
+    return fmt::format("{} Lv{}", type, level);
+}
+
+/// The cards and magics that the player's side brings to a battle.
 std::multiset<std::string> playerSideOf(DataView reply) {
     const DataView side = reply["Seq"].at(0)["B"]["0"];
     std::multiset<std::string> items;
     for (const DataView card : side["C"]) {
-        items.insert(
-            fmt::format("{} Lv{} {}/{}", card["T"].asInt(), card["L"].asInt(), card["A"].asInt(), card["H"].asInt()));
+        items.insert(cardLabel(card["T"].asInt(), card["L"].asInt(), card["A"].asInt(), card["H"].asInt()));
     }
     for (const DataView magic : side["M"]) {
-        items.insert(fmt::format("{} Lv{}", magic["T"].asInt(), magic["L"].asInt()));
+        items.insert(magicLabel(magic["T"].asInt(), magic["L"].asInt()));
     }
     return items;
 }
 
-TEST_F(Playback, TheSampleBattlesFightWithTheDeckInUse) {
+/// A deck of the bag, its cards at their awakened attack and hit points.
+std::multiset<std::string> deckOf(std::size_t group) {
     const ZUserBag& bag = *ZUserBag::getInstance();
     std::multiset<std::string> deck;
-    for (const int uid : bag.getCardsInCurrGroup()) {
+    for (const int uid : bag.getCardGroup().at(group)) {
         const ZUserCardObject& card = *bag.cardByUId(uid);
-        deck.insert(
-            fmt::format("{} Lv{} {}/{}", card.record().id, card.getLevel(), card.getAttackPower(), card.getHp()));
+        deck.insert(cardLabel(card.record().id, card.getLevel(), card.getAttackPower(), card.getHp()));
     }
-    for (const int uid : bag.getMagicsInCurrGroup()) {
+    for (const int uid : bag.getMagicGroup().at(group)) {
         const ZUserMagicObject& magic = *bag.magicByUId(uid);
-        deck.insert(fmt::format("{} Lv{}", magic.record().id, magic.getLevel()));
+        deck.insert(magicLabel(magic.record().id, magic.getLevel()));
     }
+    return deck;
+}
 
+/// A reply of the short battles that has only their blows.
+std::string shortBattle(const std::string& blows) {
+    return R"({"ACTION_COM": 0, "BattleID": 9, "Seq": [{"$include": ")" + blows + R"("}]})";
+}
+
+TEST_F(Playback, EachDecksBattlesFightWithThatDecksCards) {
+    // The sample's own stage battle (an empty reply) and short battles are the first deck's, the one in use at log-in.
+    ASSERT_EQ(ZUserBag::getInstance()->getCurrGroupIndex(), 0);
+    const std::tuple<std::size_t, std::string, std::string> battles[] = {
+        {0, "", "shared/battle-blows"},
+        {1, R"({"$include": "shared/deck2-battles#Stage"})", "shared/deck2-battles#Blows"},
+        {2, R"({"$include": "shared/deck3-battles#Stage"})", "shared/deck3-battles#Blows"},
+    };
     std::vector<std::multiset<std::string>> sides;
     onSuccess(ZBattleRequest::kStarted, [&sides](DataView reply) { sides.push_back(playerSideOf(reply)); });
-    controller().setLevelID(1011);
-    start();
-    startWith(R"({"P": "0_0_27"})");
-    ASSERT_EQ(sides.size(), 2U);
-    for (const auto& side : sides) {
-        std::vector<std::string> strangers;
-        std::ranges::set_difference(side, deck, std::back_inserter(strangers));
-        EXPECT_THAT(strangers, testing::IsEmpty());
+    for (const auto& [group, stage, blows] : battles) {
+        sides.clear();
+        controller().setLevelID(1011);
+        start(stage);
+        start(shortBattle(blows));
+        ASSERT_EQ(sides.size(), 2U) << group;
+        const std::multiset<std::string> deck = deckOf(group);
+        for (const auto& side : sides) {
+            std::vector<std::string> strangers;
+            std::ranges::set_difference(side, deck, std::back_inserter(strangers));
+            EXPECT_THAT(strangers, testing::IsEmpty()) << "deck " << group + 1;
+        }
     }
 }
+
+/// A stage battle of another deck than the first, and both sides' fields as it ends.
+struct StageEnd {
+    const char* record;
+    const char* player;
+    const char* foe;
+};
+
+class AnotherDecksStage : public Playback, public testing::WithParamInterface<StageEnd> {};
+
+TEST_P(AnotherDecksStage, AddsUpToTheWin) {
+    controller().setLevelID(1011);
+    start(fmt::format(R"({{"$include": "{}"}})", GetParam().record));
+    pauseBefore(End);
+    EXPECT_EQ(field(0), GetParam().player);
+    EXPECT_EQ(field(1), GetParam().foe);
+    playback().setPause(false);
+    play("until ZBattleReward\nexpect visible \"Victory!\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Playback, AnotherDecksStage,
+    testing::Values(StageEnd{"shared/deck2-battles#Stage",
+                             "2454/3000 | 1@0:600/1160 2@1:490/740 3@2:364/1120 4@3:350/1018 5@4:770/2120 | | ",
+                             "0/2000 | -4@1:340/410 | 0(1) | -3 -1 -2 "},
+                    StageEnd{"shared/deck3-battles#Stage",
+                             "2850/3000 | 1@0:222/66 2@1:260/234 3@2:235/94 4@3:241/58 5@4:200/484 | | +lock_b",
+                             "0/2000 | -1@0:210/206 -2@1:386/248 -3@2:406/1049 -4@3:340/659 | 0(1) | "}));
 
 TEST_F(Playback, EveryAnimationThatATableNamesExists) {
     startWith(R"({"P": "0_0_27"})");
