@@ -90,9 +90,17 @@ void Sprite::draw(const Affine& toWorld) {
 }
 
 void Sprite::keepMaterial() {
-    m_ownMaterial = getMaterial();
+    const Material material = getMaterial();
     const Material& stock = m_texture->getStockMaterial();
-    m_drawnMaterial = m_ownMaterial == stock ? &stock : &m_ownMaterial;
+    if (material == stock) {
+        m_drawnMaterial = &stock;
+    } else {
+        if (!m_ownMaterial) {
+            m_ownMaterial = std::make_unique<Material>();
+        }
+        *m_ownMaterial = material;
+        m_drawnMaterial = m_ownMaterial.get();
+    }
     m_materialGeneration = Material::generation();
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -87,7 +88,8 @@ private:
     Rect m_drawnRect;
     std::array<Point, 4> m_uvs;
     Ref<ShaderProgram> m_program;
-    Material m_ownMaterial;
+    /// Made only for a material that is not the texture's stock one, so that most sprites stay small.
+    std::unique_ptr<Material> m_ownMaterial;
     Rect m_textureRect;
     Rect m_placement;
     Size m_untrimmedSize;
