@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kLength = 30;
 constexpr int kTicksInLoop = 2 * kLength;
+constexpr int kRounds = 31;
 
 /// Eight eased limbs, of which each turns into a sub-animation for a while and passes an event.
 std::string dancer() {
@@ -41,7 +42,10 @@ void bench::run() {
         }
         runFrames(3 * kTicksInLoop);
     };
-    report("200 characters: time over that of 20", timeRatio([&] { playLoops(200); }, [&] { playLoops(20); }), 11);
+    // Nothing is rasterised, so the whole of the work is this thread's, and the loops of 20 run ten times a turn, so
+    // that both turns last about as long and a burst of load meets both alike.
+    report("200 characters: time over that of 20",
+           threadTimeRatio([&] { playLoops(200); }, [&] { playLoops(20); }, 10, kRounds), 11);
 
     playLoops(200);
     report("200 characters: allocations in a loop",

@@ -109,6 +109,15 @@ double timeRatio(const std::function<void()>& subject, const std::function<void(
     return compareTimes(subject, baseline, rounds).ratio;
 }
 
+double medianSeconds(const std::function<void()>& work, int times) {
+    work();
+    std::vector<double> seconds;
+    for (int i = 0; i < times; ++i) {
+        seconds.push_back(secondsOf(work));
+    }
+    return median(std::move(seconds));
+}
+
 double threadSeconds(const std::function<void()>& work) {
     timespec start{};
     timespec end{};

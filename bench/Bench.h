@@ -33,6 +33,9 @@ Timing compareTimes(const std::function<void()>& subject, const std::function<vo
 /// `compareTimes(...).ratio`.
 double timeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int rounds = 21);
 
+/// The median of `times` timings of `work` by the wall clock, after a warm-up.
+double medianSeconds(const std::function<void()>& work, int times);
+
 /// The time this thread spends running `work`: a busy machine that takes the core away from it for a while adds
 /// nothing. The work must not hand itself to other threads.
 double threadSeconds(const std::function<void()>& work);

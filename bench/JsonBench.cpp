@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <json/reader.h>
+#include <malloc.h>
 
 #include <memory>
 
@@ -24,6 +25,13 @@ std::string makeReply(std::size_t size) {
 } // namespace
 
 void bench::run() {
+    // The allocator keeps small freed blocks aside unmerged until a large block is asked for, and hands the top of the
+    // heap back to the system, so a round's cost depends on how the rounds before it left the heap: in one process
+    // the same parse took from 6 to 27 ms, and the ratio moved between 1.8 and 2.2 with it. With freed blocks merged
+    // at once and the memory kept, every round starts from the same compact heap.
+    mallopt(M_MXFAST, 0);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
     const std::string reply = makeReply(200 * 1024);
     const auto toTree = [&] {
         const engine::AutoreleasePool pool;

@@ -111,7 +111,7 @@ double secondsOfSwing(Driver& driver, const ListScreen& screen, int rows, float 
         throw std::runtime_error(fmt::format("{} shows {} rows of {}", screen.name, table.getCellCount(), rows));
     }
     const engine::Point middle = table.getMinOffset() / 2;
-    const auto seconds = bench::compareTimes(
+    const double seconds = bench::medianSeconds(
         [&] {
             for (int frame = 0; frame < kSwingFrames; ++frame) {
                 const int away = std::abs(frame - kHalfSwing);
@@ -120,9 +120,9 @@ double secondsOfSwing(Driver& driver, const ListScreen& screen, int rows, float 
                 zolta::renderer::drawFrame();
             }
         },
-        [] {}, kSwings);
+        kSwings);
     play(driver, fmt::format("tap onBackClick\nuntil {}", screen.from));
-    return seconds.subjectSeconds;
+    return seconds;
 }
 
 /// How far the short list can swing from its middle.

@@ -45,7 +45,8 @@ Ref<Dictionary> toDictionary(const Json::Value& object) {
     for (auto member = object.begin(), end = object.end(); member != end; ++member) {
         const char* nameEnd = nullptr;
         const char* name = member.memberName(&nameEnd);
-        dictionary->set(std::string_view(name, nameEnd), toObject(*member));
+        // An object's members are already unique.
+        dictionary->setNew(std::string_view(name, nameEnd), toObject(*member));
     }
     return dictionary;
 }

@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kInclude = "$include";
 constexpr const char* kAsText = "$text";
+constexpr const char* kCases = "$cases";
+constexpr const char* kReply = "reply";
+constexpr const char* kSent = "sent";
 constexpr std::string_view kNow = "$now";
 
 constexpr std::string_view kBy = " by ";
@@ -30,7 +33,7 @@ constexpr std::string_view kLess = " less ";
 void checkFormerObject(const Json::Value& object, const Json::Value& expanded, const JsonSource& source) {
     const std::vector<std::string> keys = object.getMemberNames();
     const FormerKey first = *parseFormerKey(keys.front());
-    if (!first.place.empty() && first.place.find('/') == std::string::npos) {
+    if (keys.front().starts_with("$last@") && !isPlace(first.place)) {
         source.fail(object, R"(another place is named as "$last@Hall/RankList", not )" + keys.front());
     }
     const bool edits = keys.size() > 1 || first.kind != FormerKey::Kind::Value;
@@ -41,6 +44,9 @@ void checkFormerObject(const Json::Value& object, const Json::Value& expanded, c
         case FormerKey::Kind::Value:
             if (edits && !expanded[key].isArray()) {
                 source.fail(object, "what a list edit edits until a list was sent is a list");
+            }
+            if (isFormerObject(expanded[key])) {
+                source.fail(object, "what stands until a value was sent is a value, not another former value");
             }
             break;
         case FormerKey::Kind::Less:
@@ -66,6 +72,14 @@ void checkFormerObject(const Json::Value& object, const Json::Value& expanded, c
 
 } // namespace
 
+void checkSentPlaces(const Json::Value& sent, const JsonSource& source) {
+    if (!sent.isObject() || std::ranges::any_of(sent.getMemberNames(), [](const std::string& place) {
+            return place.find('/') == std::string::npos;
+        })) {
+        source.fail(sent, R"("sent" takes an object of places, as "Holder/Key", and their values)");
+    }
+}
+
 std::optional<FormerKey> parseFormerKey(std::string_view key) {
     if (!key.starts_with(kLast)) {
         return std::nullopt;
@@ -87,6 +101,10 @@ std::optional<FormerKey> parseFormerKey(std::string_view key) {
         return std::nullopt;
     }
     return form;
+}
+
+bool isPlace(std::string_view place) {
+    return place.find('/') != std::string_view::npos && place.find_first_of("@+-, ") == std::string_view::npos;
 }
 
 bool isFormerObject(const Json::Value& object) {
@@ -232,6 +250,9 @@ Json::Value ReplySets::expandObject(const Json::Value& object, const Trail& trai
     if (object.size() == 1 && object.isMember(kAsText)) {
         return toOneLine(expand(object[kAsText], trail));
     }
+    if (object.isMember(kCases)) {
+        return choose(object, trail);
+    }
     if (isFormerObject(object)) {
         Json::Value kept(Json::objectValue);
         for (const std::string& form : object.getMemberNames()) {
@@ -248,7 +269,7 @@ Json::Value ReplySets::expandObject(const Json::Value& object, const Trail& trai
             trail.back()->fail(
                 object[key],
                 fmt::format(
-                    R"("{}" is neither "$include" nor a lone "$text", nor "$last" with its "by" and "less" edits)",
+                    R"("{}" is neither "$include" nor a lone "$text" or "$cases", nor "$last" with its "by" and "less" edits)",
                     key));
         }
     }
@@ -287,6 +308,9 @@ Json::Value ReplySets::include(const Json::Value& reference, Trail trail) {
     std::vector<const JsonSource*> files = find(key);
     if (const auto self = std::find(files.begin(), files.end(), &including); self != files.end()) {
         files.erase(files.begin(), self + 1);
+        if (files.empty()) {
+            including.fail(reference, fmt::format("{}.json includes itself, and no reply folder below holds it", key));
+        }
     }
     if (files.empty()) {
         including.fail(reference, fmt::format("no reply folder holds {}.json", key));
@@ -303,6 +327,42 @@ Json::Value ReplySets::include(const Json::Value& reference, Trail trail) {
         }
     }
     return included;
+}
+
+// Cases inside a reply choose by what was sent only: a fragment stands in the replies to many requests, and the
+// request's parameters are for the cases of a reply file.
+Json::Value ReplySets::choose(const Json::Value& object, const Trail& trail) {
+    const JsonSource& source = *trail.back();
+    const Json::Value& cases = object[kCases];
+    if (object.size() != 1 || !cases.isArray() || cases.empty()) {
+        source.fail(object, R"("$cases" stands alone with a list of cases: )"
+                            R"({"$cases": [{"sent": {"GroupInfo/CurGroupID": 1}, "reply": ...}, {"reply": ...}]})");
+    }
+    std::optional<Json::Value> chosen;
+    for (Json::ArrayIndex index = 0; index < cases.size(); ++index) {
+        const Json::Value& choice = cases[index];
+        const bool last = index + 1 == cases.size();
+        if (choice.isObject() && choice.isMember("when")) {
+            source.fail(choice, R"(a case of "$cases" chooses by what was sent, "sent"; "when" chooses by the )"
+                                "request, among the cases of a reply file");
+        }
+        if (!choice.isObject() || !choice.isMember(kReply) || choice.size() != (choice.isMember(kSent) ? 2U : 1U)) {
+            source.fail(choice, R"(a case of "$cases" holds "reply", and "sent" but for the last)");
+        }
+        if (choice.isMember(kSent) == last) {
+            source.fail(choice, last ? R"(the last case of "$cases" has no "sent": it is taken when none fits)"
+                                     : R"(only the last case of "$cases" goes without "sent")");
+        }
+        if (!last) {
+            checkSentPlaces(choice[kSent], source);
+        }
+        // Every case is expanded, so that a mistake in one that is not taken shows at once.
+        Json::Value expanded = expand(choice[kReply], trail);
+        if (!chosen && (last || (m_wasSent && m_wasSent(choice[kSent])))) {
+            chosen = std::move(expanded);
+        }
+    }
+    return *chosen;
 }
 
 } // namespace desktop

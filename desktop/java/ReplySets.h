@@ -4,6 +4,7 @@
 #include "desktop/java/JsonSource.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct FormerKey {
 /// Nothing for a key that is no such form.
 std::optional<FormerKey> parseFormerKey(std::string_view key);
 
+/// Whether a form names a place as "Holder/Key": with a slash, and none of the signs that end a place in a form.
+bool isPlace(std::string_view place);
+
 /// The seconds of "", "+90", "-2d" or "+1h+30m" (units s, m, h, d); nothing for any other text.
 std::optional<std::int64_t> parseOffset(std::string_view text);
 
@@ -35,9 +39,18 @@ std::optional<std::int64_t> parseOffset(std::string_view text);
 /// one "by" and one "less" edit, all of one place.
 bool isFormerObject(const Json::Value& object);
 
+/// Checks the places of a case's "sent": an object of "Holder/Key" and their values.
+void checkSentPlaces(const Json::Value& sent, const JsonSource& source);
+
 /// A file is read when it is first needed. Everything here throws Mistake.
 class ReplySets {
 public:
+    /// Whether the replies sent so far last held those values at those places ("sent" of a case).
+    using SentTest = std::function<bool(const Json::Value& places)>;
+
+    /// What a choice, {"$cases": [...]}, asks; without it only its last case fits.
+    void chooseBy(SentTest wasSent) { m_wasSent = std::move(wasSent); }
+
     /// Lays a folder over those added before.
     void add(const std::string& folder);
 
@@ -55,7 +68,10 @@ private:
     Json::Value expand(const Json::Value& value, const Trail& trail);
     Json::Value expandObject(const Json::Value& object, const Trail& trail);
     Json::Value include(const Json::Value& reference, Trail trail);
+    /// The first case of {"$cases": [...]} whose "sent" fits, expanded; every case is read.
+    Json::Value choose(const Json::Value& object, const Trail& trail);
 
+    SentTest m_wasSent;
     std::vector<std::string> m_folders;
     std::map<std::string, JsonSource> m_files;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/Dictionary.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine {
 namespace {
@@ -19,14 +20,21 @@ void Dictionary::set(std::string_view key, Ref<Object> value) {
         remove(key);
         return;
     }
-    const std::size_t index = indexOf(key);
-    if (index < size()) {
+    if (const std::size_t index = indexOf(key); index < size()) {
         m_entries[index].value = std::move(value);
+        return;
+    }
+    setNew(key, std::move(value));
+}
+
+void Dictionary::setNew(std::string_view key, Ref<Object> value) {
+    assert(indexOf(key) == size());
+    if (!value) {
         return;
     }
     m_entries.push_back({std::string(key), std::move(value)});
     if (m_index) {
-        m_index->emplace(m_entries.back().key, index);
+        m_index->emplace(m_entries.back().key, size() - 1);
     } else if (size() > kLargestUnindexed) {
         buildIndex();
     }

@@ -31,6 +31,8 @@ public:
     void reserve(std::size_t count) { m_entries.reserve(count); }
     /// A key that is present keeps its place. Null removes the key.
     void set(std::string_view key, Ref<Object> value);
+    /// `set` of a key that is known to be absent, such as each of a parsed object's keys: nothing is searched.
+    void setNew(std::string_view key, Ref<Object> value);
     void set(int key, Ref<Object> value) { set(std::to_string(key), std::move(value)); }
     void remove(std::string_view key);
 

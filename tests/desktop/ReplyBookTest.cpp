@@ -66,6 +66,33 @@ TEST_F(Replies, ACaseMayAskWhatTheRepliesSentBefore) {
     EXPECT_EQ(answer("all"), R"({"Num":0})");
 }
 
+TEST_F(Replies, AChoiceInsideAReplyTakesItsFirstCaseThatFitsWhatWasSent) {
+    // A battle as each deck fights it: the deck in use chooses, and the hero is named as he is when the battle goes
+    // out.
+    write("base/shared/battle", R"({"$cases": [
+        {"sent": {"Group/Cur": 1}, "reply": [{"Deck": 2, "Hero": "$last@Hero/Name"}, {"Blow": 2}]},
+        {"sent": {"Group/Cur": 2}, "reply": {"$include": "shared/third"}},
+        {"reply": [{"Deck": 1}, {"Blow": 1}]}]})");
+    write("base/shared/third", R"([{"Deck": 3}])");
+    // A plain list of objects that look like cases is only a list.
+    write("base/shared/plain", R"([{"sent": {"Group/Cur": 1}, "reply": 1}])");
+    write("base/fight",
+          R"({"Seq": [{"$include": "shared/battle"}, {"End": 0}], "First": {"$include": "shared/battle#0"},
+                           "Plain": [{"$include": "shared/plain"}]})");
+    write("base/switch", R"({"Group": {"Cur": "$request.ID"}, "Hero": {"Name": "Kai"}})");
+    write("base/rename", R"({"Hero": {"Name": "$request.Name"}})");
+    const std::string plain = R"("Plain":[{"reply":1,"sent":{"Group/Cur":1}}])";
+    EXPECT_EQ(answer("fight"), R"({"First":{"Deck":1},)" + plain + R"(,"Seq":[{"Deck":1},{"Blow":1},{"End":0}]})");
+    answer("switch", R"({"ID": 1})");
+    answer("rename", R"({"Name": "Noi"})");
+    EXPECT_EQ(answer("fight"), R"({"First":{"Deck":2,"Hero":"Noi"},)" + plain +
+                                   R"(,"Seq":[{"Deck":2,"Hero":"Noi"},{"Blow":2},{"End":0}]})");
+    answer("switch", R"({"ID": 2})");
+    EXPECT_EQ(answer("fight"), R"({"First":{"Deck":3},)" + plain + R"(,"Seq":[{"Deck":3},{"End":0}]})");
+    answer("switch", R"({"ID": 0})");
+    EXPECT_EQ(answer("fight"), R"({"First":{"Deck":1},)" + plain + R"(,"Seq":[{"Deck":1},{"Blow":1},{"End":0}]})");
+}
+
 TEST_F(Replies, IncludesAndTimesAreFilledIn) {
     engine::Clock::useManualTime(std::chrono::seconds(100000));
     write("base/shared/player", R"({"User": {"Gold": 1, "Guild": 4, "Level": 30}, "Cards": [5, 6]})");
@@ -181,6 +208,14 @@ TEST_F(Replies, AFormerTextOfRecordsLosesAndChangesRecords) {
     // The place is read before the keys of the same reply are remembered.
     EXPECT_EQ(answer("other"), R"({"Info":{},"Other":{"Cards":"5,50,5"}})");
     EXPECT_EQ(answer("other"), R"({"Info":{"Cards":"5,50,5,8,80,0"},"Other":{"Cards":"5,50,5"}})");
+    // A former value that is no text is left out, as for a text that grows; a text of other records is a mistake.
+    book.addOnce("sell", {R"({"Info": {"Cards": 5}})", {"script"}});
+    answer("sell");
+    EXPECT_EQ(answer("sell"), R"({"Info":{}})");
+    book.addOnce("sell", {R"({"Info": {"Cards": "1,10"}})", {"script"}});
+    answer("sell");
+    EXPECT_THAT([&] { answer("sell"); }, testing::ThrowsMessage<Mistake>(
+                                             testing::HasSubstr("sell.json:1: the text last sent there is not made")));
 }
 
 TEST_F(Replies, RecordsGatheredInOnePlaceJoinAnotherText) {
@@ -239,6 +274,22 @@ TEST_F(Replies, AnElementOfAFormerListTakesAnyFormerValue) {
     EXPECT_EQ(answer("row", R"({"At": 4})"),
               R"({"L":[{"UID":1,"Wild":4},{"Act":12,"Info":{"At":3,"Name":"Rowana"},"Name":"Rowana","UID":2,"Wild":5},)"
               R"({"Act":5,"Info":{"At":4,"Name":"Nok"},"Name":"Nok","UID":3,"Wild":-1}]})");
+}
+
+TEST_F(Replies, AnElementsBlocksListsAndFormerValuesAreLaidOverItsOwn) {
+    write("base/edit", R"({"L": {"$last by U": [
+        {"U": 1, "I": {"H": "$last+5"}, "C": ["$last", 8], "T": "$last with 2:2,20", "K": "$last less 2:1",
+         "S": {"$last": 3}, "B": {"$last": [], "$last by ID": [{"ID": 4, "N": "$last+1"}]}},
+        {"U": 2, "I": {"H": "$last+1"}, "C": ["$last", 1], "T": "$last,x", "R": "$last with 2:1,5"}]}})");
+    book.addOnce("edit", {R"({"L": [{"U": 1, "I": {"H": 4, "N": "a"}, "C": [7], "T": "1,10", "K": 5}]})", {"script"}});
+    answer("edit");
+    // The first row keeps what its blocks held besides; the new one counts from nothing, its texts from empty ones.
+    EXPECT_EQ(answer("edit"),
+              R"({"L":[{"B":[{"ID":4,"N":1}],"C":[7,8],"I":{"H":9,"N":"a"},"S":3,"T":"1,10,2,20","U":1},)"
+              R"({"C":[1],"I":{"H":1},"R":"1,5","T":"x","U":2}]})");
+    EXPECT_EQ(answer("edit"),
+              R"({"L":[{"B":[{"ID":4,"N":2}],"C":[7,8,8],"I":{"H":14,"N":"a"},"S":3,"T":"1,10,2,20","U":1},)"
+              R"({"C":[1,1],"I":{"H":2},"R":"1,5","T":"x,x","U":2}]})");
 }
 
 TEST_F(Replies, AFormerListMayStandInAnotherPlaceAndBeforeOneWasSent) {
@@ -310,6 +361,12 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
     write("base/shared/loop", R"({"$include": "shared/back"})");
     write("base/shared/back", "\n{\"$include\": \"shared/loop\"}");
     write("base/shared/standing", R"({"M": {"A": 1}})");
+    // A choice whose case takes its own fragment, or another fragment that is built on it.
+    write("base/shared/self", "{\"$cases\": [{\"sent\": {\"G/C\": 1}, \"reply\":\n{\"$include\": \"shared/self#0\"}},"
+                              "{\"reply\": [1]}]}");
+    write("base/shared/start", R"({"$cases": [{"sent": {"G/C": 1}, "reply": {"$include": "shared/beside#0"}},
+                                              {"reply": {"P": 1}}]})");
+    write("base/shared/beside", R"([{"$include": "shared/start", "P": 2}])");
     std::string farther(4000, '\n');
     write("base/shared/farther", farther.append(R"({"A": "$last*2"})"));
     const std::pair<const char*, const char*> cases[] = {
@@ -344,9 +401,35 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"{\"A\":\n{\"$last@Coin\": 1}}", "27.json:2: another place is named"},
         {"{\"A\": {\"$last by T\": [{\"T\": 1,\n\"N\": \"$last*2\"}]}}", "28.json:2: a former value reads"},
         {"{\"A\":\n\"$last+1 up to @Max\"}", "29.json:2: a former value reads"},
+        // Places that no reply can have sent: none named, or one with an offset that the form does not take.
+        {"{\"A\":\n{\"$last@\": 1}}", "30.json:2: another place is named"},
+        {"{\"A\":\n{\"$last@Hall/List+1 by UID\": []}}", "31.json:2: another place is named"},
+        {"{\"A\":\n\"$last+1 up to @P/Max+5\"}", "32.json:2: a former value reads"},
+        {"{\"A\":\n\"$last-@P/Short-1\"}", "33.json:2: a former value reads"},
+        {"{\"A\":\n\"$last@P/X@Q/Y\"}", "34.json:2: a former value reads"},
+        {"{\"A\":\n{\"$last\": {\"$last@/HP\": 1}}}", "35.json:2: what stands until a value was sent is a value"},
+        {"{\"A\": {\"$last by T\": [{\"T\": 1, \"I\": {\"N\":\n\"$last*2\"}}]}}", "36.json:2: a former value reads"},
         {R"({"$include": "shared/farther"})", ": a former value reads"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
-        {"{\"A\":\n\"$last with 2:@Coin\"}", "32.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 2:@Coin\"}", "39.json:2: records are edited by"},
+        {"{\"A\": [\n{\"$last\": 1}]}",
+         "40.json:1: the reply would send a form as a key, at A/0/$last: a former value"},
+        {"{\"A\":\n{\"$cases\": [{\"reply\": 1}], \"B\": 2}}", "41.json:2: \"$cases\" stands alone"},
+        {"{\"A\":\n{\"$cases\": []}}", "42.json:2: \"$cases\" stands alone"},
+        {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}, \"reply\": 1}]}}",
+         "43.json:2: the last case of \"$cases\" has no"},
+        {"{\"A\": {\"$cases\": [\n{\"reply\": 1}, {\"reply\": 2}]}}", "44.json:2: only the last case"},
+        {"{\"A\": {\"$cases\": [\n{\"when\": {\"X\": 1}, \"reply\": 1}, {\"reply\": 2}]}}",
+         "45.json:2: a case of \"$cases\" chooses by what was sent"},
+        {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}}, {\"reply\": 2}]}}",
+         "46.json:2: a case of \"$cases\" holds"},
+        {"{\"A\": {\"$cases\": [{\"sent\":\n{\"Coin\": 1}, \"reply\": 1}, {\"reply\": 2}]}}",
+         "47.json:2: \"sent\" takes"},
+        // A case that is not taken is read all the same.
+        {"{\"A\": {\"$cases\": [{\"sent\": {\"G/C\": 1}, \"reply\":\n{\"$include\": \"nowhere\"}}, {\"reply\": 2}]}}",
+         "48.json:2: no reply folder holds nowhere.json"},
+        {R"({"$include": "shared/self"})", "self.json:2: shared/self.json includes itself, and no reply folder below"},
+        {R"({"$include": "shared/start"})", "beside.json:1: shared/start.json ends up including itself"},
     };
     for (int action = 0; const auto& [text, message] : cases) {
         const std::string key = std::to_string(action++);

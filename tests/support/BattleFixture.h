@@ -36,8 +36,8 @@ protected:
 
     /// The records follow the short battles' start record, whose "B" is overlaid with `rules`.
     void startWith(const std::string& records, const std::string& rules = "{}") {
-        start(R"({"ACTION_COM": 0, "BattleID": 9, "Seq": [{"$include": "shared/battle-start", "B": )" + rules + "}, " +
-              records + "]}");
+        start(R"({"ACTION_COM": 0, "BattleID": 9, "Seq": [{"$include": "shared/deck1-battles#Blows/0", "B": )" + rules +
+              "}, " + records + "]}");
     }
 
     /// Plays on until a record of that type is the next one, and holds playback there while the cards come to rest.

@@ -40,7 +40,12 @@ TEST(Dictionary, KeepsTheOrderOfInsertionAtAnySize) {
     for (const int size : {5, 200}) {
         Dictionary dictionary;
         for (int key = size; key > 0; --key) {
-            dictionary.set(key, make<String>(std::to_string(key)));
+            // A key known to be new may skip the search, before the index is built and after.
+            if (key % 2 == 0) {
+                dictionary.set(key, make<String>(std::to_string(key)));
+            } else {
+                dictionary.setNew(std::to_string(key), make<String>(std::to_string(key)));
+            }
         }
         dictionary.set(size, make<String>("replaced"));
         dictionary.remove("3");
@@ -48,6 +53,8 @@ TEST(Dictionary, KeepsTheOrderOfInsertionAtAnySize) {
         EXPECT_EQ(std::prev(dictionary.end())->key, "1");
         EXPECT_EQ(dictionary.find(3), nullptr);
         EXPECT_EQ(DataView(dictionary.find(2)).asInt(), 2);
+        EXPECT_EQ(DataView(dictionary.find(1)).asInt(), 1);
+        EXPECT_EQ(dictionary.size(), static_cast<std::size_t>(size - 1));
     }
 }
 

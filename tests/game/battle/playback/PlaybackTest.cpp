@@ -15,7 +15,6 @@
 #include <iterator>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace game {
@@ -153,22 +152,22 @@ std::string shortBattle(const std::string& blows) {
 }
 
 TEST_F(Playback, EachDecksBattlesFightWithThatDecksCards) {
-    // The sample's own stage battle (an empty reply) and short battles are the first deck's, the one in use at log-in.
+    // The sample's stage battle (an empty reply), short battles and lost battle follow the deck in use, the first at
+    // log-in. Each deck is chosen as the deck window chooses it.
     ASSERT_EQ(ZUserBag::getInstance()->getCurrGroupIndex(), 0);
-    const std::tuple<std::size_t, std::string, std::string> battles[] = {
-        {0, "", "shared/battle-blows"},
-        {1, R"({"$include": "shared/deck2-battles#Stage"})", "shared/deck2-battles#Blows"},
-        {2, R"({"$include": "shared/deck3-battles#Stage"})", "shared/deck3-battles#Blows"},
-    };
     std::vector<std::multiset<std::string>> sides;
     onSuccess(ZBattleRequest::kStarted, [&sides](DataView reply) { sides.push_back(playerSideOf(reply)); });
-    for (const auto& [group, stage, blows] : battles) {
+    for (const int group : {1, 2, 0}) {
+        ZWindow::post(ZConfigRequest::create(ZConfigType::Group, group));
+        ASSERT_TRUE(
+            getSession().waitUntil([group] { return ZUserBag::getInstance()->getCurrGroupIndex() == group; }, 5));
         sides.clear();
         controller().setLevelID(1011);
-        start(stage);
-        start(shortBattle(blows));
-        ASSERT_EQ(sides.size(), 2U) << group;
-        const std::multiset<std::string> deck = deckOf(group);
+        start();
+        start(shortBattle("shared/battle-blows"));
+        start(R"({"$include": "shared/battle-lost"})");
+        ASSERT_EQ(sides.size(), 3U) << group;
+        const std::multiset<std::string> deck = deckOf(static_cast<std::size_t>(group));
         for (const auto& side : sides) {
             std::vector<std::string> strangers;
             std::ranges::set_difference(side, deck, std::back_inserter(strangers));
