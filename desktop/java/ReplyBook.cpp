@@ -313,7 +313,7 @@ std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const J
     }
     // "$last less 5:18,19" and "$last with 5:3,1004,10,0,2" edit a text of records, and may follow each other.
     if (rest.starts_with(' ') && !rest.starts_with(kUpTo)) {
-        const std::optional<std::string> edits = recordsFromPlaces(rest.substr(1));
+        const std::optional<std::string> edits = recordsFromPlaces(rest.substr(1), written, source);
         if (!edits) {
             return std::nullopt;
         }
@@ -323,9 +323,7 @@ std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const J
             return last && last->isString() ? std::optional(*last) : std::nullopt;
         }
         if (!editRecordsInTurn({}, *edits)) {
-            source.fail(written, R"(records are edited by "$last less 5:18,19" or "$last with 5:3,1004,10,0,2", )"
-                                 "each of that many fields, not " +
-                                     text);
+            recordsMisread(written, source, *edits);
         }
         // A former value that is no text is left out, as for a text that grows.
         if (!last || !last->isString()) {
@@ -510,6 +508,11 @@ void ReplyBook::remember(const Json::Value& tree, const std::string& holder) {
         }
     } else if (tree.isArray()) {
         for (Json::ArrayIndex index = 0; index < tree.size(); ++index) {
+            // An element is a place of its own, for a case's "sent"; one that a kept list leaves empty changes
+            // nothing.
+            if (!tree[index].isObject() || !tree[index].empty()) {
+                m_lastSent[elementOf(holder, index)] = tree[index];
+            }
             remember(tree[index], elementOf(holder, index));
         }
     }
@@ -638,6 +641,10 @@ Json::Value ReplyBook::fill(const Json::Value& reply, const JsonSource& source, 
         return {};
     }
     Json::Value expanded = m_sets.expand(reply, source);
+    // A choice, or an include, may come out as null: no answer, as a null written there would be.
+    if (expanded.isNull()) {
+        return {};
+    }
     if (!expanded.isObject()) {
         source.fail(reply, "a reply is an object, or null for no answer");
     }
@@ -670,23 +677,48 @@ const JsonSource* ReplyBook::keep(JsonSource reply) {
     return &m_added.emplace_back(std::move(reply));
 }
 
+void ReplyBook::recordsMisread(const Json::Value& written, const JsonSource& source, std::string_view edits) {
+    const std::string text = written.asString();
+    // Records taken from a place are named with the form, so that a count of fields that does not fit them shows.
+    const std::string taken = text.find(":@") != std::string::npos ? ", which reads $last " + std::string(edits) : "";
+    source.fail(written, R"(records are edited by "$last less 5:18,19" or "$last with 5:3,1004,10,0,2", )"
+                         "each of that many fields, not " +
+                             text + taken);
+}
+
 /// In edits of records, "with 4:@Gain/Magics" stands for the records of the text last sent at that place: records
 /// gathered in one place join another text at once. An edit whose place holds no records falls away; nothing comes
-/// back while a place named has not been sent yet.
-std::optional<std::string> ReplyBook::recordsFromPlaces(std::string_view edits) const {
+/// back while a place named has not been sent yet, though the edits must read as edits all the same. A place that
+/// holds anything but a text is a mistake.
+std::optional<std::string> ReplyBook::recordsFromPlaces(std::string_view edits, const Json::Value& written,
+                                                        const JsonSource& source) const {
     const std::vector<std::string> words = splitOn(edits, ' ');
     std::string filled;
+    bool sent = true;
     for (std::size_t at = 0; at < words.size(); at += 2) {
         std::string pair = words[at];
         if (at + 1 < words.size()) {
             std::string records = words[at + 1];
             if (const std::size_t from = records.find(":@");
                 from != std::string::npos && records.find('/', from) != std::string::npos) {
-                const Json::Value* last = lastAt(records.substr(from + 2));
-                if (!last || !last->isString()) {
-                    return std::nullopt;
+                const std::string place = records.substr(from + 2);
+                const Json::Value* last = lastAt(place);
+                if (last && !last->isString()) {
+                    source.fail(written, "records are taken from a text, not from " + toOneLine(*last) + " at " +
+                                             place + ", in " + written.asString());
                 }
-                if (last->asString().empty()) {
+                if (!last || last->asString().empty()) {
+                    // The edit falls away, but it has to be one: it is tried on a record of zeros.
+                    std::size_t width = 0;
+                    static_cast<void>(std::from_chars(records.data(), records.data() + from, width));
+                    std::string zeros = "0";
+                    for (std::size_t field = 1; field < width; ++field) {
+                        zeros += ",0";
+                    }
+                    if (!editRecords({}, pair + ' ' + records.substr(0, from + 1) + zeros)) {
+                        recordsMisread(written, source, edits);
+                    }
+                    sent = sent && last;
                     continue;
                 }
                 records = records.substr(0, from + 1) + last->asString();
@@ -694,6 +726,13 @@ std::optional<std::string> ReplyBook::recordsFromPlaces(std::string_view edits) 
             pair += ' ' + records;
         }
         filled += (filled.empty() ? "" : " ") + pair;
+    }
+    if (!sent) {
+        // Until then, only the form of the other edits is known.
+        if (!filled.empty() && !editRecordsInTurn({}, filled)) {
+            recordsMisread(written, source, edits);
+        }
+        return std::nullopt;
     }
     return filled;
 }

@@ -48,7 +48,11 @@ private:
                      std::string_view key);
     const Json::Value* lastAt(const std::string& place) const;
     /// The edits of records with "4:@Gain/Magics" filled in from the text last sent there; nothing until it was sent.
-    std::optional<std::string> recordsFromPlaces(std::string_view edits) const;
+    std::optional<std::string> recordsFromPlaces(std::string_view edits, const Json::Value& written,
+                                                 const JsonSource& source) const;
+    /// Reports an edit of records that does not read as one; `edits` as filled in from the places it names.
+    [[noreturn]] static void recordsMisread(const Json::Value& written, const JsonSource& source,
+                                            std::string_view edits);
     /// What a "$last..." text stands for, `own` being what was last sent at its own place; nothing leaves its key out.
     /// `fresh` stands for a new element of a list edit, whose own value counts from 0 or from an empty text.
     std::optional<Json::Value> former(const Json::Value& written, const Json::Value* own, bool fresh,

@@ -4,6 +4,7 @@
 #include "platform/files/FileSystem.h"
 #include "tests/support/Paths.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace desktop {
@@ -91,6 +92,33 @@ TEST_F(Replies, AChoiceInsideAReplyTakesItsFirstCaseThatFitsWhatWasSent) {
     EXPECT_EQ(answer("fight"), R"({"First":{"Deck":3},)" + plain + R"(,"Seq":[{"Deck":3},{"End":0}]})");
     answer("switch", R"({"ID": 0})");
     EXPECT_EQ(answer("fight"), R"({"First":{"Deck":1},)" + plain + R"(,"Seq":[{"Deck":1},{"Blow":1},{"End":0}]})");
+}
+
+TEST_F(Replies, AChoiceMayStandForAWholeReplyChooseByAnElementAndTakeTheSameFragmentInEveryCase) {
+    // A whole reply, or a file's case, that chooses null gives no answer, as a null written there does.
+    write("base/shared/shut",
+          R"({"$cases": [{"sent": {"Decks/1": {"ID": 5}}, "reply": null}, {"reply": {"Open": 1}}]})");
+    write("base/door", R"({"$include": "shared/shut"})");
+    write("base/gate", R"([{"reply": {"$include": "shared/shut"}}])");
+    write("base/decks", R"({"Group": {"Decks": "$request.Decks"}})");
+    EXPECT_EQ(answer("door"), R"({"Open":1})");
+    // The second element of the list last sent under "Decks" is the place "Decks/1".
+    answer("decks", R"({"Decks": [{"ID": 4}, {"ID": 5, "Cards": [1]}]})");
+    EXPECT_EQ(answer("door"), "");
+    EXPECT_EQ(answer("gate"), "");
+    answer("decks", R"({"Decks": [{"ID": 5}, {"ID": 4}]})");
+    EXPECT_EQ(answer("gate"), R"({"Open":1})");
+
+    // Forty choices, each of whose cases takes the next: every case is read, each fragment once.
+    constexpr int kDepth = 40;
+    for (int depth = 0; depth < kDepth; ++depth) {
+        const std::string next = fmt::format(R"({{"$include": "shared/step{}"}})", depth + 1);
+        write(fmt::format("base/shared/step{}", depth),
+              fmt::format(R"({{"$cases": [{{"sent": {{"G/C": 1}}, "reply": {}}}, {{"reply": {}}}]}})", next, next));
+    }
+    write(fmt::format("base/shared/step{}", kDepth), R"({"Deep": 1})");
+    write("base/deep", R"({"$include": "shared/step0"})");
+    EXPECT_EQ(answer("deep"), R"({"Deep":1})");
 }
 
 TEST_F(Replies, IncludesAndTimesAreFilledIn) {
@@ -229,6 +257,28 @@ TEST_F(Replies, RecordsGatheredInOnePlaceJoinAnotherText) {
     answer("collect");
     EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
     EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
+}
+
+TEST_F(Replies, RecordsTakenFromAPlaceMustBeRecordsOfThatWidth) {
+    write("base/gain", R"({"Gain": {"N": 5, "Three": "1,2,3", "Two": "4,5"}})");
+    answer("gain");
+    // A place not sent yet leaves the text out, but the edit must read as one all the same.
+    write("base/unsent", R"({"A": "$last less 2:9 with 2:@Gain/Later"})");
+    EXPECT_EQ(answer("unsent"), R"({})");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"{\"A\":\n\"$last with 2:@Gain/N\"}", "0.json:2: records are taken from a text, not from 5 at Gain/N"},
+        {"{\"A\":\n\"$last with 2:@Gain/Three\"}", "1.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 2:@Gain/Three\"}", "which reads $last with 2:1,2,3"},
+        {"{\"A\":\n\"$last wiht 2:@Gain/Later\"}", "3.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 0:@Gain/Later\"}", "4.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 2:@Gain/Later les 2:1\"}", "5.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 3:@Gain/Two\"}", "6.json:2: records are edited by"},
+    };
+    for (int action = 0; const auto& [text, message] : cases) {
+        const std::string key = std::to_string(action++);
+        write("base/" + key, text);
+        EXPECT_THAT([&] { answer(key); }, testing::ThrowsMessage<Mistake>(testing::HasSubstr(message))) << text;
+    }
 }
 
 TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
