@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kLength = 30;
 constexpr int kTicksInLoop = 2 * kLength;
-constexpr int kRounds = 31;
+constexpr int kRounds = 61;
 
 /// Eight eased limbs, of which each turns into a sub-animation for a while and passes an event.
 std::string dancer() {
