@@ -508,6 +508,11 @@ void ReplyBook::remember(const Json::Value& tree, const std::string& holder) {
         }
     } else if (tree.isArray()) {
         for (Json::ArrayIndex index = 0; index < tree.size(); ++index) {
+            // An element is a place of its own, for a case's "sent"; one that a kept list leaves empty changes
+            // nothing.
+            if (!tree[index].isObject() || !tree[index].empty()) {
+                m_lastSent[elementOf(holder, index)] = tree[index];
+            }
             remember(tree[index], elementOf(holder, index));
         }
     }
@@ -636,6 +641,10 @@ Json::Value ReplyBook::fill(const Json::Value& reply, const JsonSource& source, 
         return {};
     }
     Json::Value expanded = m_sets.expand(reply, source);
+    // A choice, or an include, may come out as null: no answer, as a null written there would be.
+    if (expanded.isNull()) {
+        return {};
+    }
     if (!expanded.isObject()) {
         source.fail(reply, "a reply is an object, or null for no answer");
     }

@@ -214,6 +214,7 @@ std::vector<std::string> ReplySets::listKeys() const {
 }
 
 Json::Value ReplySets::expand(const Json::Value& value, const JsonSource& source) {
+    m_expanded.clear();
     return expand(value, Trail{&source});
 }
 
@@ -318,8 +319,14 @@ Json::Value ReplySets::include(const Json::Value& reference, Trail trail) {
     if (std::find(trail.begin(), trail.end(), files.front()) != trail.end()) {
         including.fail(reference, fmt::format("{}.json ends up including itself", key));
     }
-    trail.push_back(files.front());
-    Json::Value included = expand(files.front()->getRoot(), trail);
+    // What a file expands to is the same wherever it is included, within one reply, so that choices whose every
+    // case takes the same fragment cost that fragment once.
+    auto expanded = m_expanded.find(files.front());
+    if (expanded == m_expanded.end()) {
+        trail.push_back(files.front());
+        expanded = m_expanded.emplace(files.front(), expand(files.front()->getRoot(), trail)).first;
+    }
+    Json::Value included = expanded->second;
     if (hash != std::string::npos) {
         included = descend(std::move(included), text.substr(hash + 1));
         if (included.isNull()) {

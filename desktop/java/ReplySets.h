@@ -72,6 +72,8 @@ private:
     Json::Value choose(const Json::Value& object, const Trail& trail);
 
     SentTest m_wasSent;
+    /// The files expanded so far for the reply that is being expanded.
+    std::map<const JsonSource*, Json::Value> m_expanded;
     std::vector<std::string> m_folders;
     std::map<std::string, JsonSource> m_files;
 };

@@ -4,6 +4,7 @@
 #include "platform/files/FileSystem.h"
 #include "tests/support/Paths.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace desktop {
@@ -91,6 +92,33 @@ TEST_F(Replies, AChoiceInsideAReplyTakesItsFirstCaseThatFitsWhatWasSent) {
     EXPECT_EQ(answer("fight"), R"({"First":{"Deck":3},)" + plain + R"(,"Seq":[{"Deck":3},{"End":0}]})");
     answer("switch", R"({"ID": 0})");
     EXPECT_EQ(answer("fight"), R"({"First":{"Deck":1},)" + plain + R"(,"Seq":[{"Deck":1},{"Blow":1},{"End":0}]})");
+}
+
+TEST_F(Replies, AChoiceMayStandForAWholeReplyChooseByAnElementAndTakeTheSameFragmentInEveryCase) {
+    // A whole reply, or a file's case, that chooses null gives no answer, as a null written there does.
+    write("base/shared/shut",
+          R"({"$cases": [{"sent": {"Decks/1": {"ID": 5}}, "reply": null}, {"reply": {"Open": 1}}]})");
+    write("base/door", R"({"$include": "shared/shut"})");
+    write("base/gate", R"([{"reply": {"$include": "shared/shut"}}])");
+    write("base/decks", R"({"Group": {"Decks": "$request.Decks"}})");
+    EXPECT_EQ(answer("door"), R"({"Open":1})");
+    // The second element of the list last sent under "Decks" is the place "Decks/1".
+    answer("decks", R"({"Decks": [{"ID": 4}, {"ID": 5, "Cards": [1]}]})");
+    EXPECT_EQ(answer("door"), "");
+    EXPECT_EQ(answer("gate"), "");
+    answer("decks", R"({"Decks": [{"ID": 5}, {"ID": 4}]})");
+    EXPECT_EQ(answer("gate"), R"({"Open":1})");
+
+    // Forty choices, each of whose cases takes the next: every case is read, each fragment once.
+    constexpr int kDepth = 40;
+    for (int depth = 0; depth < kDepth; ++depth) {
+        const std::string next = fmt::format(R"({{"$include": "shared/step{}"}})", depth + 1);
+        write(fmt::format("base/shared/step{}", depth),
+              fmt::format(R"({{"$cases": [{{"sent": {{"G/C": 1}}, "reply": {}}}, {{"reply": {}}}]}})", next, next));
+    }
+    write(fmt::format("base/shared/step{}", kDepth), R"({"Deep": 1})");
+    write("base/deep", R"({"$include": "shared/step0"})");
+    EXPECT_EQ(answer("deep"), R"({"Deep":1})");
 }
 
 TEST_F(Replies, IncludesAndTimesAreFilledIn) {
