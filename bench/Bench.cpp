@@ -113,6 +113,7 @@ double timeRatio(const std::function<void()>& subject, const std::function<void(
 double medianSeconds(const std::function<void()>& work, int times) {
     work();
     std::vector<double> seconds;
+    seconds.reserve(static_cast<std::size_t>(std::max(times, 0)));
     for (int i = 0; i < times; ++i) {
         seconds.push_back(secondsOf(work));
     }

@@ -117,7 +117,10 @@ TEST_F(RendererTest, ASpriteFollowsEachChangeOfItsMaterialAfterItHasBeenDrawn) {
              texture.setMaskTexture(plainTexture({0, 0, 0, 0}));
          }},
     };
-    for (const auto& [name, before, after] : cases) {
+    for (const auto& [name, firstChange, secondChange] : cases) {
+        // A lambda may not name a structured binding before C++20's rules, which not every compiler here follows.
+        const Change& before = firstChange;
+        const Change& after = secondChange;
         const auto texture = plainTexture(kRed);
         // The colour before the change, if it is drawn before the change, and after it.
         const auto drawn = [&](bool first) {
