@@ -92,8 +92,7 @@ void ZDungeonChallenge::resetUI() {
     ZUIHelper::markShort(m_pActiveCost, bag->getActive() < record->energyCost);
     m_pWinCondition->setString(record->winCondition);
     m_pBtnReset->setVisible(record->hasResetsLeft() && record->speed > 0 && record->isIn);
-    setMsgTitle(
-        text("ZDUN_FORAMT_2", record->name, ZDungeonWindow::difficultyName(record->difficulty), nextStep));
+    setMsgTitle(text("ZDUN_FORAMT_2", record->name, ZDungeonWindow::difficultyName(record->difficulty), nextStep));
 
     ZDungeonWindow::showRewards(*m_pRewardNode, record->rewards);
 }

@@ -65,8 +65,8 @@ void ZHellRank::ZHellRankCell::setRankInfo(const _tHellRankInfo& info) {
 void ZHellRank::ZHellRankCell::resetUI() {
     ZLadderFamousCell::resetUI();
     if (m_rankInfo && getPos() != kGap) {
-        m_pCurLayer->setString(text("ZHELL_RANK_INFO", m_rankInfo->maxNum,
-                                          engine::toInt(std::int64_t{m_rankInfo->famous} + 1)));
+        m_pCurLayer->setString(
+            text("ZHELL_RANK_INFO", m_rankInfo->maxNum, engine::toInt(std::int64_t{m_rankInfo->famous} + 1)));
     } else {
         m_pCurLayer->setString("");
     }
