@@ -125,7 +125,7 @@ std::optional<Sum> parseSum(std::string_view text) {
         const std::string_view limit = text.substr(upTo + kUpTo.size());
         std::int64_t cap = 0;
         const auto [end, error] = std::from_chars(limit.data(), limit.data() + limit.size(), cap);
-        if (limit.starts_with('@') && limit.find('/') != std::string_view::npos) {
+        if (limit.starts_with('@') && isPlace(limit.substr(1))) {
             sum.capPlace = limit.substr(1);
         } else if (error != std::errc() || end != limit.data() + limit.size()) {
             return std::nullopt;
@@ -139,7 +139,7 @@ std::optional<Sum> parseSum(std::string_view text) {
     if (text.size() > 2 && (text[0] == '+' || text[0] == '-') && text[1] == '@') {
         sum.subtracts = text[0] == '-';
         sum.addend = text.substr(2);
-        return sum.addend.find('/') == std::string::npos ? std::nullopt : std::optional(sum);
+        return isPlace(sum.addend) ? std::optional(sum) : std::nullopt;
     }
     const auto offset = parseOffset(text);
     if (!offset) {
@@ -182,6 +182,25 @@ std::optional<std::int64_t> addUp(const Json::Value& former, Sum sum,
     return sum.cap ? std::max(std::min(total, *sum.cap), std::min(former.asInt64(), total)) : total;
 }
 
+/// Puts the elements of `last`, when it is a list, where `list` holds a lone "$last".
+void spliceLast(Json::Value& list, const Json::Value* last) {
+    const Json::Value lone{std::string(kLast)};
+    if (std::ranges::find(list, lone) == list.end()) {
+        return;
+    }
+    Json::Value spliced(Json::arrayValue);
+    for (Json::Value& element : list) {
+        if (element != lone) {
+            spliced.append(std::move(element));
+        } else if (last && last->isArray()) {
+            for (const Json::Value& former : *last) {
+                spliced.append(former);
+            }
+        }
+    }
+    list = std::move(spliced);
+}
+
 /// The place of the first key that still reads as a form ("$last", "$include", ...) once a reply is filled in.
 std::optional<std::string> formLeftIn(const Json::Value& tree, const std::string& holder = {}) {
     if (tree.isObject()) {
@@ -212,12 +231,13 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
     // Returns false for a "$last" that has nothing to stand for, whose key is then left out.
     const auto form = [&](Json::Value& value, const std::string* key) {
         if (value.isArray() && key) {
-            spliceLast(value, placeOf(holder, *key));
+            spliceLast(value, lastAt(placeOf(holder, *key)));
         }
         // {"$last": ...} is the value last sent there, or else what it holds; {"$last by Type": [...]} and
         // {"$last less MID": [...]} are the list last sent there with those elements changed, or without them.
         if (key && isFormerObject(value)) {
-            if (const std::optional<bool> filled = fillFormer(value, placeOf(holder, *key), *key, request, source)) {
+            if (const std::optional<bool> filled =
+                    fillFormer(value, lastAt(placeOf(holder, *key)), *key, request, source)) {
                 return *filled;
             }
         }
@@ -232,7 +252,7 @@ void ReplyBook::fillIn(Json::Value& tree, const std::string& holder, const Json:
             if (!key) {
                 source.fail(value, R"(in a list, "$last" stands alone for the elements of the list last sent there)");
             }
-            std::optional<Json::Value> filled = former(value, lastAt(placeOf(holder, *key)), source);
+            std::optional<Json::Value> filled = former(value, lastAt(placeOf(holder, *key)), false, source);
             if (!filled) {
                 return false;
             }
@@ -262,7 +282,7 @@ const Json::Value* ReplyBook::lastAt(const std::string& place) const {
     return last != m_lastSent.end() ? &last->second : nullptr;
 }
 
-std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const Json::Value* own,
+std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const Json::Value* own, bool fresh,
                                              const JsonSource& source) const {
     const std::string text = written.asString();
     std::string_view rest = std::string_view(text).substr(kLast.size());
@@ -271,16 +291,20 @@ std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const J
     if (rest.starts_with('@')) {
         const std::size_t end = std::min(rest.find_first_of("+-, "), rest.size());
         const std::string place(rest.substr(1, end - 1));
-        if (place.find('/') == std::string::npos) {
+        if (!isPlace(place)) {
             source.fail(written, R"(a former value reads "$last", "$last-5000", "$last+30 up to 60", )"
                                  R"("$last+@Campaign/Salary" or "$last@HeroInfo/Avatar", not )" +
                                      text);
         }
         last = lastAt(place);
+        fresh = false;
         rest.remove_prefix(end);
     }
+    static const Json::Value noText{""};
+    static const Json::Value noNumber{Json::Int64{0}};
     // "$last,37,4003,0,0,0" is the text last sent there with more after it.
     if (rest.starts_with(',')) {
+        last = !last && fresh ? &noText : last;
         if (!last || !last->isString()) {
             return std::nullopt;
         }
@@ -289,22 +313,26 @@ std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const J
     }
     // "$last less 5:18,19" and "$last with 5:3,1004,10,0,2" edit a text of records, and may follow each other.
     if (rest.starts_with(' ') && !rest.starts_with(kUpTo)) {
-        const std::optional<std::string> edits = recordsFromPlaces(rest.substr(1));
+        const std::optional<std::string> edits = recordsFromPlaces(rest.substr(1), written, source);
         if (!edits) {
             return std::nullopt;
         }
+        last = !last && fresh ? &noText : last;
         // Records to come from a place that holds none leave the text as it was.
         if (edits->empty()) {
             return last && last->isString() ? std::optional(*last) : std::nullopt;
         }
-        if (!last && editRecordsInTurn({}, *edits)) {
+        if (!editRecordsInTurn({}, *edits)) {
+            recordsMisread(written, source, *edits);
+        }
+        // A former value that is no text is left out, as for a text that grows.
+        if (!last || !last->isString()) {
             return std::nullopt;
         }
-        auto edited = last && last->isString() ? editRecordsInTurn(last->asString(), *edits) : std::nullopt;
+        auto edited = editRecordsInTurn(last->asString(), *edits);
         if (!edited) {
-            source.fail(written, R"(records are edited by "$last less 5:18,19" or "$last with 5:3,1004,10,0,2", )"
-                                 "each of that many fields, not " +
-                                     text);
+            source.fail(written,
+                        "the text last sent there is not made of records as " + text + " edits: " + last->asString());
         }
         return Json::Value(std::move(*edited));
     }
@@ -314,6 +342,7 @@ std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const J
                              R"("$last+@Campaign/Salary" or "$last@HeroInfo/Avatar", not )" +
                                  text);
     }
+    last = !last && fresh ? &noNumber : last;
     if (!last) {
         return std::nullopt;
     }
@@ -324,15 +353,15 @@ std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const J
     return total ? std::optional(Json::Value(Json::Int64{*total})) : std::nullopt;
 }
 
-std::optional<bool> ReplyBook::fillFormer(Json::Value& value, const std::string& ownPlace, const std::string& key,
+std::optional<bool> ReplyBook::fillFormer(Json::Value& value, const Json::Value* own, const std::string& key,
                                           const Json::Value& request, const JsonSource& source) const {
     std::optional<Json::Value> standIn;
     std::vector<std::pair<FormerKey, Json::Value>> edits;
-    std::string place = ownPlace;
+    const Json::Value* last = own;
     for (const std::string& name : value.getMemberNames()) {
         FormerKey form = *parseFormerKey(name);
         if (!form.place.empty()) {
-            place = form.place;
+            last = lastAt(form.place);
         }
         if (form.kind == FormerKey::Kind::Value) {
             standIn = std::move(value[name]);
@@ -340,7 +369,6 @@ std::optional<bool> ReplyBook::fillFormer(Json::Value& value, const std::string&
             edits.emplace_back(std::move(form), std::move(value[name]));
         }
     }
-    const Json::Value* last = lastAt(place);
     if (edits.empty()) {
         if (last) {
             value = *last;
@@ -351,17 +379,8 @@ std::optional<bool> ReplyBook::fillFormer(Json::Value& value, const std::string&
         return std::nullopt;
     }
     // The forms of the edits are read even when there is no list yet, so that a mistake shows at once.
-    for (const auto& [form, given] : edits) {
-        for (const Json::Value& element : given) {
-            if (!element.isObject()) {
-                continue;
-            }
-            for (const std::string& name : element.getMemberNames()) {
-                if (element[name].isString() && element[name].asString().starts_with(kLast)) {
-                    former(element[name], nullptr, source);
-                }
-            }
-        }
+    for (const auto& edit : edits) {
+        checkForms(edit.second, source);
     }
     Json::Value list;
     if (last && last->isArray()) {
@@ -381,25 +400,60 @@ std::optional<bool> ReplyBook::fillFormer(Json::Value& value, const std::string&
     return true;
 }
 
+void ReplyBook::checkForms(const Json::Value& given, const JsonSource& source) const {
+    if (given.isString() && given.asString().starts_with(kLast)) {
+        former(given, nullptr, false, source);
+    }
+    for (const Json::Value& inner : given) {
+        checkForms(inner, source);
+    }
+}
+
+std::optional<Json::Value> ReplyBook::fillElement(const Json::Value& written, const Json::Value* own, bool fresh,
+                                                  const std::string& key, const Json::Value& request,
+                                                  const JsonSource& source) const {
+    if (written.isString() && written.asString().starts_with(kParameter)) {
+        return parameterOf(request, written.asString());
+    }
+    if (written.isString() && written.asString().starts_with(kLast)) {
+        return former(written, own, fresh, source);
+    }
+    if (isFormerObject(written)) {
+        Json::Value value = written;
+        const std::optional<bool> filled = fillFormer(value, own, key, request, source);
+        if (!filled) {
+            // The stand-in, filled in as a value of its own.
+            return fillElement(value, nullptr, false, key, request, source);
+        }
+        return *filled ? std::optional(std::move(value)) : std::nullopt;
+    }
+    if (written.isObject()) {
+        // A block is laid over the element's own, key by key, as the element is.
+        Json::Value block = own && own->isObject() ? *own : Json::Value(Json::objectValue);
+        for (const std::string& name : written.getMemberNames()) {
+            const Json::Value* inner = own && own->isObject() && own->isMember(name) ? &(*own)[name] : nullptr;
+            if (std::optional<Json::Value> filled = fillElement(written[name], inner, fresh, name, request, source)) {
+                block[name] = std::move(*filled);
+            } else {
+                block.removeMember(name);
+            }
+        }
+        return block;
+    }
+    Json::Value filled = written;
+    if (filled.isArray()) {
+        spliceLast(filled, own);
+    }
+    fillIn(filled, key, request, source);
+    return filled;
+}
+
 void ReplyBook::editList(Json::Value& list, const FormerKey& form, const Json::Value& edits, const std::string& key,
                          const Json::Value& request, const JsonSource& source) const {
-    // A value of an element as it goes out: a "$request.X" is the request's as it is, even a text that looks like a
-    // form, and a "$last" form counts from `own`, the element's former value. Nothing leaves the key out.
-    const auto given = [&](const Json::Value& written, const Json::Value* own) -> std::optional<Json::Value> {
-        if (written.isString() && written.asString().starts_with(kParameter)) {
-            return parameterOf(request, written.asString());
-        }
-        if (written.isString() && written.asString().starts_with(kLast)) {
-            return former(written, own, source);
-        }
-        Json::Value filled = written;
-        fillIn(filled, key, request, source);
-        return filled;
-    };
     if (form.kind == FormerKey::Kind::Less) {
         std::vector<Json::Value> gone;
         for (const Json::Value& written : edits) {
-            if (std::optional<Json::Value> value = given(written, nullptr)) {
+            if (std::optional<Json::Value> value = fillElement(written, nullptr, false, key, request, source)) {
                 gone.push_back(std::move(*value));
             }
         }
@@ -413,10 +467,10 @@ void ReplyBook::editList(Json::Value& list, const FormerKey& form, const Json::V
         list = std::move(kept);
         return;
     }
-    const Json::Value nothing(Json::Int64{0});
     for (const Json::Value& written : edits) {
         // An element whose field has no value yet changes nothing.
-        const std::optional<Json::Value> id = given(written[form.field], nullptr);
+        const std::optional<Json::Value> id =
+            fillElement(written[form.field], nullptr, false, form.field, request, source);
         if (!id || id->isNull()) {
             continue;
         }
@@ -429,8 +483,10 @@ void ReplyBook::editList(Json::Value& list, const FormerKey& form, const Json::V
         }
         Json::Value changed = formerElement ? *formerElement : Json::Value(Json::objectValue);
         for (const std::string& name : written.getMemberNames()) {
-            const Json::Value* own = !formerElement ? &nothing : changed.isMember(name) ? &changed[name] : nullptr;
-            if (std::optional<Json::Value> filled = name == form.field ? id : given(written[name], own)) {
+            const Json::Value* own = formerElement && changed.isMember(name) ? &changed[name] : nullptr;
+            std::optional<Json::Value> filled =
+                name == form.field ? id : fillElement(written[name], own, !formerElement, name, request, source);
+            if (filled) {
                 changed[name] = std::move(*filled);
             } else {
                 changed.removeMember(name);
@@ -444,24 +500,6 @@ void ReplyBook::editList(Json::Value& list, const FormerKey& form, const Json::V
     }
 }
 
-void ReplyBook::spliceLast(Json::Value& list, const std::string& place) const {
-    const Json::Value lone{std::string(kLast)};
-    if (std::ranges::find(list, lone) == list.end()) {
-        return;
-    }
-    Json::Value spliced(Json::arrayValue);
-    for (Json::Value& element : list) {
-        if (element != lone) {
-            spliced.append(std::move(element));
-        } else if (const auto last = m_lastSent.find(place); last != m_lastSent.end() && last->second.isArray()) {
-            for (const Json::Value& former : last->second) {
-                spliced.append(former);
-            }
-        }
-    }
-    list = std::move(spliced);
-}
-
 void ReplyBook::remember(const Json::Value& tree, const std::string& holder) {
     if (tree.isObject()) {
         for (const std::string& key : tree.getMemberNames()) {
@@ -470,6 +508,11 @@ void ReplyBook::remember(const Json::Value& tree, const std::string& holder) {
         }
     } else if (tree.isArray()) {
         for (Json::ArrayIndex index = 0; index < tree.size(); ++index) {
+            // An element is a place of its own, for a case's "sent"; one that a kept list leaves empty changes
+            // nothing.
+            if (!tree[index].isObject() || !tree[index].empty()) {
+                m_lastSent[elementOf(holder, index)] = tree[index];
+            }
             remember(tree[index], elementOf(holder, index));
         }
     }
@@ -598,13 +641,19 @@ Json::Value ReplyBook::fill(const Json::Value& reply, const JsonSource& source, 
         return {};
     }
     Json::Value expanded = m_sets.expand(reply, source);
+    // A choice, or an include, may come out as null: no answer, as a null written there would be.
+    if (expanded.isNull()) {
+        return {};
+    }
     if (!expanded.isObject()) {
         source.fail(reply, "a reply is an object, or null for no answer");
     }
     fillIn(expanded, {}, request, source);
     if (const std::optional<std::string> left = formLeftIn(expanded)) {
-        source.fail(reply, "the reply would send a form as a key, at " + left->substr(1) +
-                               R"(: an include laid over {"$last": ...} makes it an object of both)");
+        source.fail(
+            reply, "the reply would send a form as a key, at " + left->substr(1) +
+                       R"(: a former value stands only as the value of a key, and an include laid over {"$last": ...} )"
+                       "makes it an object of both");
     }
     return expanded;
 }
@@ -628,23 +677,48 @@ const JsonSource* ReplyBook::keep(JsonSource reply) {
     return &m_added.emplace_back(std::move(reply));
 }
 
+void ReplyBook::recordsMisread(const Json::Value& written, const JsonSource& source, std::string_view edits) {
+    const std::string text = written.asString();
+    // Records taken from a place are named with the form, so that a count of fields that does not fit them shows.
+    const std::string taken = text.find(":@") != std::string::npos ? ", which reads $last " + std::string(edits) : "";
+    source.fail(written, R"(records are edited by "$last less 5:18,19" or "$last with 5:3,1004,10,0,2", )"
+                         "each of that many fields, not " +
+                             text + taken);
+}
+
 /// In edits of records, "with 4:@Gain/Magics" stands for the records of the text last sent at that place: records
 /// gathered in one place join another text at once. An edit whose place holds no records falls away; nothing comes
-/// back while a place named has not been sent yet.
-std::optional<std::string> ReplyBook::recordsFromPlaces(std::string_view edits) const {
+/// back while a place named has not been sent yet, though the edits must read as edits all the same. A place that
+/// holds anything but a text is a mistake.
+std::optional<std::string> ReplyBook::recordsFromPlaces(std::string_view edits, const Json::Value& written,
+                                                        const JsonSource& source) const {
     const std::vector<std::string> words = splitOn(edits, ' ');
     std::string filled;
+    bool sent = true;
     for (std::size_t at = 0; at < words.size(); at += 2) {
         std::string pair = words[at];
         if (at + 1 < words.size()) {
             std::string records = words[at + 1];
             if (const std::size_t from = records.find(":@");
                 from != std::string::npos && records.find('/', from) != std::string::npos) {
-                const Json::Value* last = lastAt(records.substr(from + 2));
-                if (!last || !last->isString()) {
-                    return std::nullopt;
+                const std::string place = records.substr(from + 2);
+                const Json::Value* last = lastAt(place);
+                if (last && !last->isString()) {
+                    source.fail(written, "records are taken from a text, not from " + toOneLine(*last) + " at " +
+                                             place + ", in " + written.asString());
                 }
-                if (last->asString().empty()) {
+                if (!last || last->asString().empty()) {
+                    // The edit falls away, but it has to be one: it is tried on a record of zeros.
+                    std::size_t width = 0;
+                    static_cast<void>(std::from_chars(records.data(), records.data() + from, width));
+                    std::string zeros = "0";
+                    for (std::size_t field = 1; field < width; ++field) {
+                        zeros += ",0";
+                    }
+                    if (!editRecords({}, pair + ' ' + records.substr(0, from + 1) + zeros)) {
+                        recordsMisread(written, source, edits);
+                    }
+                    sent = sent && last;
                     continue;
                 }
                 records = records.substr(0, from + 1) + last->asString();
@@ -652,6 +726,13 @@ std::optional<std::string> ReplyBook::recordsFromPlaces(std::string_view edits) 
             pair += ' ' + records;
         }
         filled += (filled.empty() ? "" : " ") + pair;
+    }
+    if (!sent) {
+        // Until then, only the form of the other edits is known.
+        if (!filled.empty() && !editRecordsInTurn({}, filled)) {
+            recordsMisread(written, source, edits);
+        }
+        return std::nullopt;
     }
     return filled;
 }

@@ -46,21 +46,32 @@ private:
     /// Fills in a reply that goes out and remembers what it holds, for "$last".
     std::string send(const Json::Value& reply, const JsonSource& source, const Json::Value& request,
                      std::string_view key);
-    /// Puts the elements of the list last sent at `place` where the list holds a lone "$last".
-    void spliceLast(Json::Value& list, const std::string& place) const;
     const Json::Value* lastAt(const std::string& place) const;
     /// The edits of records with "4:@Gain/Magics" filled in from the text last sent there; nothing until it was sent.
-    std::optional<std::string> recordsFromPlaces(std::string_view edits) const;
+    std::optional<std::string> recordsFromPlaces(std::string_view edits, const Json::Value& written,
+                                                 const JsonSource& source) const;
+    /// Reports an edit of records that does not read as one; `edits` as filled in from the places it names.
+    [[noreturn]] static void recordsMisread(const Json::Value& written, const JsonSource& source,
+                                            std::string_view edits);
     /// What a "$last..." text stands for, `own` being what was last sent at its own place; nothing leaves its key out.
-    std::optional<Json::Value> former(const Json::Value& written, const Json::Value* own,
+    /// `fresh` stands for a new element of a list edit, whose own value counts from 0 or from an empty text.
+    std::optional<Json::Value> former(const Json::Value& written, const Json::Value* own, bool fresh,
                                       const JsonSource& source) const;
-    /// Fills in {"$last": ...}, {"$last by Type": [...]} and {"$last less MID": [...]} from `ownPlace` or the place
+    /// Fills in {"$last": ...}, {"$last by Type": [...]} and {"$last less MID": [...]} from `own` or the place
     /// they name. False leaves the key out; nothing means that `value` now holds the stand-in, to be filled in as any
     /// value.
-    std::optional<bool> fillFormer(Json::Value& value, const std::string& ownPlace, const std::string& key,
+    std::optional<bool> fillFormer(Json::Value& value, const Json::Value* own, const std::string& key,
                                    const Json::Value& request, const JsonSource& source) const;
     void editList(Json::Value& list, const FormerKey& form, const Json::Value& edits, const std::string& key,
                   const Json::Value& request, const JsonSource& source) const;
+    /// A value of an element of a list edit as it goes out, laid over `own`, what the element held there (null for
+    /// nothing). A "$request.X" is the request's as it is, even a text that looks like a form; a block is laid over
+    /// the element's block. Nothing leaves the key out.
+    std::optional<Json::Value> fillElement(const Json::Value& written, const Json::Value* own, bool fresh,
+                                           const std::string& key, const Json::Value& request,
+                                           const JsonSource& source) const;
+    /// Reads every "$last" text in `given`, so that a malformed one shows before there is anything to fill in.
+    void checkForms(const Json::Value& given, const JsonSource& source) const;
     void remember(const Json::Value& tree, const std::string& holder);
     /// Whether the replies sent so far last held those values at those places ("sent" of a case).
     bool wasSent(const Json::Value& places) const;

@@ -33,7 +33,7 @@ constexpr std::string_view kLess = " less ";
 void checkFormerObject(const Json::Value& object, const Json::Value& expanded, const JsonSource& source) {
     const std::vector<std::string> keys = object.getMemberNames();
     const FormerKey first = *parseFormerKey(keys.front());
-    if (!first.place.empty() && first.place.find('/') == std::string::npos) {
+    if (keys.front().starts_with("$last@") && !isPlace(first.place)) {
         source.fail(object, R"(another place is named as "$last@Hall/RankList", not )" + keys.front());
     }
     const bool edits = keys.size() > 1 || first.kind != FormerKey::Kind::Value;
@@ -44,6 +44,9 @@ void checkFormerObject(const Json::Value& object, const Json::Value& expanded, c
         case FormerKey::Kind::Value:
             if (edits && !expanded[key].isArray()) {
                 source.fail(object, "what a list edit edits until a list was sent is a list");
+            }
+            if (isFormerObject(expanded[key])) {
+                source.fail(object, "what stands until a value was sent is a value, not another former value");
             }
             break;
         case FormerKey::Kind::Less:
@@ -98,6 +101,10 @@ std::optional<FormerKey> parseFormerKey(std::string_view key) {
         return std::nullopt;
     }
     return form;
+}
+
+bool isPlace(std::string_view place) {
+    return place.find('/') != std::string_view::npos && place.find_first_of("@+-, ") == std::string_view::npos;
 }
 
 bool isFormerObject(const Json::Value& object) {
@@ -207,6 +214,7 @@ std::vector<std::string> ReplySets::listKeys() const {
 }
 
 Json::Value ReplySets::expand(const Json::Value& value, const JsonSource& source) {
+    m_expanded.clear();
     return expand(value, Trail{&source});
 }
 
@@ -311,8 +319,14 @@ Json::Value ReplySets::include(const Json::Value& reference, Trail trail) {
     if (std::find(trail.begin(), trail.end(), files.front()) != trail.end()) {
         including.fail(reference, fmt::format("{}.json ends up including itself", key));
     }
-    trail.push_back(files.front());
-    Json::Value included = expand(files.front()->getRoot(), trail);
+    // What a file expands to is the same wherever it is included, within one reply, so that choices whose every
+    // case takes the same fragment cost that fragment once.
+    auto expanded = m_expanded.find(files.front());
+    if (expanded == m_expanded.end()) {
+        trail.push_back(files.front());
+        expanded = m_expanded.emplace(files.front(), expand(files.front()->getRoot(), trail)).first;
+    }
+    Json::Value included = expanded->second;
     if (hash != std::string::npos) {
         included = descend(std::move(included), text.substr(hash + 1));
         if (included.isNull()) {

@@ -29,6 +29,9 @@ struct FormerKey {
 /// Nothing for a key that is no such form.
 std::optional<FormerKey> parseFormerKey(std::string_view key);
 
+/// Whether a form names a place as "Holder/Key": with a slash, and none of the signs that end a place in a form.
+bool isPlace(std::string_view place);
+
 /// The seconds of "", "+90", "-2d" or "+1h+30m" (units s, m, h, d); nothing for any other text.
 std::optional<std::int64_t> parseOffset(std::string_view text);
 
@@ -69,6 +72,8 @@ private:
     Json::Value choose(const Json::Value& object, const Trail& trail);
 
     SentTest m_wasSent;
+    /// The files expanded so far for the reply that is being expanded.
+    std::map<const JsonSource*, Json::Value> m_expanded;
     std::vector<std::string> m_folders;
     std::map<std::string, JsonSource> m_files;
 };

@@ -61,7 +61,7 @@ RunframeClass::RunframeClass(ScriptedJava& java) : m_java(java) {
 }
 
 void RunframeClass::start() {
-    const auto read = [this](const char* key) { return parseObject(m_java.getReplies().answer(key, {}).value_or("")); };
+    const auto read = [this](const char* key) { return parseObject(m_java.answer(key).value_or("")); };
     if (const Json::Value locale = read("java/getSystemInfo")["locale"]; locale.isString()) {
         natives::command(natives::kLocaleCommand, locale.asString());
     }
@@ -175,7 +175,7 @@ void RunframeClass::postRequest(int action, const std::string& json, std::int64_
     m_java.deliver(action, reply.value_or(""), target);
 
     if (reply && parseObject(*reply).get("ACTION_COM", 0) == 0) {
-        const auto pushes = m_java.getReplies().answer(fmt::format("pushes/{}", action), request);
+        const auto pushes = m_java.answer(fmt::format("pushes/{}", action), request);
         const Json::Value messages = parseObject(pushes.value_or(""));
         for (const std::string& pushed : messages.getMemberNames()) {
             m_java.deliver(engine::parseInt(pushed), toOneLine(messages[pushed]), 0);

@@ -50,6 +50,10 @@ void ScriptedJava::note(const std::string& key, const Json::Value& request) {
 
 std::optional<std::string> ScriptedJava::ask(const std::string& key, const Json::Value& request) {
     note(key, request);
+    return answer(key, request);
+}
+
+std::optional<std::string> ScriptedJava::answer(const std::string& key, const Json::Value& request) {
     try {
         return m_replies.answer(key, request);
     } catch (const Mistake& mistake) {

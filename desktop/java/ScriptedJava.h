@@ -40,6 +40,8 @@ public:
     void note(const std::string& key, const Json::Value& request = Json::objectValue);
     /// Notes the call and gives its scripted reply. A mistake in the reply is reported as one in the content.
     std::optional<std::string> ask(const std::string& key, const Json::Value& request = Json::objectValue);
+    /// The scripted reply to what is no call, such as the messages that follow one; a mistake is reported likewise.
+    std::optional<std::string> answer(const std::string& key, const Json::Value& request = Json::objectValue);
     void setObserver(Observer observer) { m_observer = std::move(observer); }
 
     /// Runs `task` on the main thread, between two frames, as the answer to a call of `key`.

@@ -312,6 +312,12 @@ TEST_F(PlayDriver, AFailureSaysWhereAndWhy) {
     }
     EXPECT_TRUE(isRegularFile(folder.path() / "shop.failed.png"));
 
+    // A mistake that shows only as the messages after a reply are filled in is one in the content as well.
+    EXPECT_EQ(
+        run("allow-mistake \"not made of records\"\nreply 9001 always {}\n"
+            R"(reply pushes/9001 always [{"sequence": [{"9002": {"C": "1,2"}}, {"9002": {"C": "$last less 3:1"}}]}])"
+            "\ntap m_pBuy@0\ntap m_pBuy@0\nexpect visible m_pBuy@0"),
+        "passed");
     reportContentMistake("no frame a.png");
     EXPECT_THAT(run("wait 0.1"), HasSubstr("mistake in the content: no frame a.png"));
     EXPECT_EQ(run("allow-mistake a.png\n\nreply 9001 -"), "passed");

@@ -4,6 +4,7 @@
 #include "platform/files/FileSystem.h"
 #include "tests/support/Paths.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace desktop {
@@ -91,6 +92,33 @@ TEST_F(Replies, AChoiceInsideAReplyTakesItsFirstCaseThatFitsWhatWasSent) {
     EXPECT_EQ(answer("fight"), R"({"First":{"Deck":3},)" + plain + R"(,"Seq":[{"Deck":3},{"End":0}]})");
     answer("switch", R"({"ID": 0})");
     EXPECT_EQ(answer("fight"), R"({"First":{"Deck":1},)" + plain + R"(,"Seq":[{"Deck":1},{"Blow":1},{"End":0}]})");
+}
+
+TEST_F(Replies, AChoiceMayStandForAWholeReplyChooseByAnElementAndTakeTheSameFragmentInEveryCase) {
+    // A whole reply, or a file's case, that chooses null gives no answer, as a null written there does.
+    write("base/shared/shut",
+          R"({"$cases": [{"sent": {"Decks/1": {"ID": 5}}, "reply": null}, {"reply": {"Open": 1}}]})");
+    write("base/door", R"({"$include": "shared/shut"})");
+    write("base/gate", R"([{"reply": {"$include": "shared/shut"}}])");
+    write("base/decks", R"({"Group": {"Decks": "$request.Decks"}})");
+    EXPECT_EQ(answer("door"), R"({"Open":1})");
+    // The second element of the list last sent under "Decks" is the place "Decks/1".
+    answer("decks", R"({"Decks": [{"ID": 4}, {"ID": 5, "Cards": [1]}]})");
+    EXPECT_EQ(answer("door"), "");
+    EXPECT_EQ(answer("gate"), "");
+    answer("decks", R"({"Decks": [{"ID": 5}, {"ID": 4}]})");
+    EXPECT_EQ(answer("gate"), R"({"Open":1})");
+
+    // Forty choices, each of whose cases takes the next: every case is read, each fragment once.
+    constexpr int kDepth = 40;
+    for (int depth = 0; depth < kDepth; ++depth) {
+        const std::string next = fmt::format(R"({{"$include": "shared/step{}"}})", depth + 1);
+        write(fmt::format("base/shared/step{}", depth),
+              fmt::format(R"({{"$cases": [{{"sent": {{"G/C": 1}}, "reply": {}}}, {{"reply": {}}}]}})", next, next));
+    }
+    write(fmt::format("base/shared/step{}", kDepth), R"({"Deep": 1})");
+    write("base/deep", R"({"$include": "shared/step0"})");
+    EXPECT_EQ(answer("deep"), R"({"Deep":1})");
 }
 
 TEST_F(Replies, IncludesAndTimesAreFilledIn) {
@@ -208,6 +236,14 @@ TEST_F(Replies, AFormerTextOfRecordsLosesAndChangesRecords) {
     // The place is read before the keys of the same reply are remembered.
     EXPECT_EQ(answer("other"), R"({"Info":{},"Other":{"Cards":"5,50,5"}})");
     EXPECT_EQ(answer("other"), R"({"Info":{"Cards":"5,50,5,8,80,0"},"Other":{"Cards":"5,50,5"}})");
+    // A former value that is no text is left out, as for a text that grows; a text of other records is a mistake.
+    book.addOnce("sell", {R"({"Info": {"Cards": 5}})", {"script"}});
+    answer("sell");
+    EXPECT_EQ(answer("sell"), R"({"Info":{}})");
+    book.addOnce("sell", {R"({"Info": {"Cards": "1,10"}})", {"script"}});
+    answer("sell");
+    EXPECT_THAT([&] { answer("sell"); }, testing::ThrowsMessage<Mistake>(
+                                             testing::HasSubstr("sell.json:1: the text last sent there is not made")));
 }
 
 TEST_F(Replies, RecordsGatheredInOnePlaceJoinAnotherText) {
@@ -221,6 +257,28 @@ TEST_F(Replies, RecordsGatheredInOnePlaceJoinAnotherText) {
     answer("collect");
     EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
     EXPECT_EQ(answer("collect"), R"({"Gain":{"Cards":""},"Info":{"Cards":"1,10,1,7,70,7,8,80,8"}})");
+}
+
+TEST_F(Replies, RecordsTakenFromAPlaceMustBeRecordsOfThatWidth) {
+    write("base/gain", R"({"Gain": {"N": 5, "Three": "1,2,3", "Two": "4,5"}})");
+    answer("gain");
+    // A place not sent yet leaves the text out, but the edit must read as one all the same.
+    write("base/unsent", R"({"A": "$last less 2:9 with 2:@Gain/Later"})");
+    EXPECT_EQ(answer("unsent"), R"({})");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"{\"A\":\n\"$last with 2:@Gain/N\"}", "0.json:2: records are taken from a text, not from 5 at Gain/N"},
+        {"{\"A\":\n\"$last with 2:@Gain/Three\"}", "1.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 2:@Gain/Three\"}", "which reads $last with 2:1,2,3"},
+        {"{\"A\":\n\"$last wiht 2:@Gain/Later\"}", "3.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 0:@Gain/Later\"}", "4.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 2:@Gain/Later les 2:1\"}", "5.json:2: records are edited by"},
+        {"{\"A\":\n\"$last with 3:@Gain/Two\"}", "6.json:2: records are edited by"},
+    };
+    for (int action = 0; const auto& [text, message] : cases) {
+        const std::string key = std::to_string(action++);
+        write("base/" + key, text);
+        EXPECT_THAT([&] { answer(key); }, testing::ThrowsMessage<Mistake>(testing::HasSubstr(message))) << text;
+    }
 }
 
 TEST_F(Replies, AFormerListChangesTheElementsOfAField) {
@@ -266,6 +324,22 @@ TEST_F(Replies, AnElementOfAFormerListTakesAnyFormerValue) {
     EXPECT_EQ(answer("row", R"({"At": 4})"),
               R"({"L":[{"UID":1,"Wild":4},{"Act":12,"Info":{"At":3,"Name":"Rowana"},"Name":"Rowana","UID":2,"Wild":5},)"
               R"({"Act":5,"Info":{"At":4,"Name":"Nok"},"Name":"Nok","UID":3,"Wild":-1}]})");
+}
+
+TEST_F(Replies, AnElementsBlocksListsAndFormerValuesAreLaidOverItsOwn) {
+    write("base/edit", R"({"L": {"$last by U": [
+        {"U": 1, "I": {"H": "$last+5"}, "C": ["$last", 8], "T": "$last with 2:2,20", "K": "$last less 2:1",
+         "S": {"$last": 3}, "B": {"$last": [], "$last by ID": [{"ID": 4, "N": "$last+1"}]}},
+        {"U": 2, "I": {"H": "$last+1"}, "C": ["$last", 1], "T": "$last,x", "R": "$last with 2:1,5"}]}})");
+    book.addOnce("edit", {R"({"L": [{"U": 1, "I": {"H": 4, "N": "a"}, "C": [7], "T": "1,10", "K": 5}]})", {"script"}});
+    answer("edit");
+    // The first row keeps what its blocks held besides; the new one counts from nothing, its texts from empty ones.
+    EXPECT_EQ(answer("edit"),
+              R"({"L":[{"B":[{"ID":4,"N":1}],"C":[7,8],"I":{"H":9,"N":"a"},"S":3,"T":"1,10,2,20","U":1},)"
+              R"({"C":[1],"I":{"H":1},"R":"1,5","T":"x","U":2}]})");
+    EXPECT_EQ(answer("edit"),
+              R"({"L":[{"B":[{"ID":4,"N":2}],"C":[7,8,8],"I":{"H":14,"N":"a"},"S":3,"T":"1,10,2,20","U":1},)"
+              R"({"C":[1,1],"I":{"H":2},"R":"1,5","T":"x,x","U":2}]})");
 }
 
 TEST_F(Replies, AFormerListMayStandInAnotherPlaceAndBeforeOneWasSent) {
@@ -377,23 +451,33 @@ TEST_F(Replies, AMistakeNamesItsFileAndLine) {
         {"{\"A\":\n{\"$last@Coin\": 1}}", "27.json:2: another place is named"},
         {"{\"A\": {\"$last by T\": [{\"T\": 1,\n\"N\": \"$last*2\"}]}}", "28.json:2: a former value reads"},
         {"{\"A\":\n\"$last+1 up to @Max\"}", "29.json:2: a former value reads"},
+        // Places that no reply can have sent: none named, or one with an offset that the form does not take.
+        {"{\"A\":\n{\"$last@\": 1}}", "30.json:2: another place is named"},
+        {"{\"A\":\n{\"$last@Hall/List+1 by UID\": []}}", "31.json:2: another place is named"},
+        {"{\"A\":\n\"$last+1 up to @P/Max+5\"}", "32.json:2: a former value reads"},
+        {"{\"A\":\n\"$last-@P/Short-1\"}", "33.json:2: a former value reads"},
+        {"{\"A\":\n\"$last@P/X@Q/Y\"}", "34.json:2: a former value reads"},
+        {"{\"A\":\n{\"$last\": {\"$last@/HP\": 1}}}", "35.json:2: what stands until a value was sent is a value"},
+        {"{\"A\": {\"$last by T\": [{\"T\": 1, \"I\": {\"N\":\n\"$last*2\"}}]}}", "36.json:2: a former value reads"},
         {R"({"$include": "shared/farther"})", ": a former value reads"},
         {R"({"$include": "shared/loop"})", "back.json:2: shared/loop.json ends up including itself"},
-        {"{\"A\":\n\"$last with 2:@Coin\"}", "32.json:2: records are edited by"},
-        {"{\"A\":\n{\"$cases\": [{\"reply\": 1}], \"B\": 2}}", "33.json:2: \"$cases\" stands alone"},
-        {"{\"A\":\n{\"$cases\": []}}", "34.json:2: \"$cases\" stands alone"},
+        {"{\"A\":\n\"$last with 2:@Coin\"}", "39.json:2: records are edited by"},
+        {"{\"A\": [\n{\"$last\": 1}]}",
+         "40.json:1: the reply would send a form as a key, at A/0/$last: a former value"},
+        {"{\"A\":\n{\"$cases\": [{\"reply\": 1}], \"B\": 2}}", "41.json:2: \"$cases\" stands alone"},
+        {"{\"A\":\n{\"$cases\": []}}", "42.json:2: \"$cases\" stands alone"},
         {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}, \"reply\": 1}]}}",
-         "35.json:2: the last case of \"$cases\" has no"},
-        {"{\"A\": {\"$cases\": [\n{\"reply\": 1}, {\"reply\": 2}]}}", "36.json:2: only the last case"},
+         "43.json:2: the last case of \"$cases\" has no"},
+        {"{\"A\": {\"$cases\": [\n{\"reply\": 1}, {\"reply\": 2}]}}", "44.json:2: only the last case"},
         {"{\"A\": {\"$cases\": [\n{\"when\": {\"X\": 1}, \"reply\": 1}, {\"reply\": 2}]}}",
-         "37.json:2: a case of \"$cases\" chooses by what was sent"},
+         "45.json:2: a case of \"$cases\" chooses by what was sent"},
         {"{\"A\": {\"$cases\": [\n{\"sent\": {\"G/C\": 1}}, {\"reply\": 2}]}}",
-         "38.json:2: a case of \"$cases\" holds"},
+         "46.json:2: a case of \"$cases\" holds"},
         {"{\"A\": {\"$cases\": [{\"sent\":\n{\"Coin\": 1}, \"reply\": 1}, {\"reply\": 2}]}}",
-         "39.json:2: \"sent\" takes"},
+         "47.json:2: \"sent\" takes"},
         // A case that is not taken is read all the same.
         {"{\"A\": {\"$cases\": [{\"sent\": {\"G/C\": 1}, \"reply\":\n{\"$include\": \"nowhere\"}}, {\"reply\": 2}]}}",
-         "40.json:2: no reply folder holds nowhere.json"},
+         "48.json:2: no reply folder holds nowhere.json"},
         {R"({"$include": "shared/self"})", "self.json:2: shared/self.json includes itself, and no reply folder below"},
         {R"({"$include": "shared/start"})", "beside.json:1: shared/start.json ends up including itself"},
     };
