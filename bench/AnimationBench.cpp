@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kLength = 30;
 constexpr int kTicksInLoop = 2 * kLength;
-constexpr int kRounds = 31;
+constexpr int kRounds = 61;
 
 /// Eight eased limbs, of which each turns into a sub-animation for a while and passes an event.
 std::string dancer() {
@@ -33,21 +33,28 @@ void bench::run() {
     characters.load(dancer());
     renderer().setRasterising(false);
 
-    const auto playLoops = [&](int count) {
+    const auto place = [&](int count) {
         stage.scene().removeAllChildren();
         for (int i = 0; i < count; ++i) {
             auto* instance = Characters::manager().createInstanceOfId("hero", &stage.scene());
             instance->setPosition({static_cast<float>(i * 37 % 400), static_cast<float>(i * 53 % 260)});
             instance->playAniByName("dance", static_cast<float>(i % kLength) / kLength, kLength, true);
         }
-        runFrames(3 * kTicksInLoop);
     };
-    // Nothing is rasterised, so the whole of the work is this thread's, and the loops of 20 run ten times a turn, so
-    // that both turns last about as long and a burst of load meets both alike.
+    const auto playLoops = [&](int count, const FrameTimer& timeFrame) {
+        place(count);
+        for (int frame = 0; frame < 3 * kTicksInLoop; ++frame) {
+            timeFrame(frame, [] { runFrames(1); });
+        }
+    };
+    // Nothing is rasterised, so the whole of the work is this thread's. The characters start at different places in
+    // the loop, so a frame's work depends on its place in it; a turn of 20 plays its loops ten times.
     report("200 characters: time over that of 20",
-           threadTimeRatio([&] { playLoops(200); }, [&] { playLoops(20); }, 10, kRounds), 11);
+           leastCycleRatio([&](const FrameTimer& timeFrame) { playLoops(200, timeFrame); },
+                           [&](const FrameTimer& timeFrame) { playLoops(20, timeFrame); }, 10, kTicksInLoop, kRounds),
+           11);
 
-    playLoops(200);
+    playLoops(200, [](int, const std::function<void()>& frame) { frame(); });
     report("200 characters: allocations in a loop",
            static_cast<double>(countAllocations([] { runFrames(kTicksInLoop); })), 0);
     report("200 characters of one texture: draw calls", renderer().getDrawCallCount(), 1);

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fmt/format.h>
 #include <fstream>
+#include <limits>
 #include <new>
 #include <unistd.h>
 #include <vector>
@@ -112,6 +113,7 @@ double timeRatio(const std::function<void()>& subject, const std::function<void(
 double medianSeconds(const std::function<void()>& work, int times) {
     work();
     std::vector<double> seconds;
+    seconds.reserve(static_cast<std::size_t>(std::max(times, 0)));
     for (int i = 0; i < times; ++i) {
         seconds.push_back(secondsOf(work));
     }
@@ -137,6 +139,36 @@ double threadTimeRatio(const std::function<void()>& subject, const std::function
     return compareMeasures([&] { return threadSeconds(subject); }, [&] { return threadSeconds(repeated); }, rounds)
                .ratio *
            repeats;
+}
+
+double leastCycleRatio(const std::function<void(const FrameTimer&)>& subject,
+                       const std::function<void(const FrameTimer&)>& baseline, int repeats, int period, int rounds) {
+    // What timing itself adds to each frame, the least of many empty timings, is taken off every frame, so that it
+    // weighs no more on the side of the shorter frames.
+    double timingCost = threadSeconds([] {});
+    for (int i = 0; i < 1000; ++i) {
+        timingCost = std::min(timingCost, threadSeconds([] {}));
+    }
+    const auto cycleOf = [&](const std::function<void(const FrameTimer&)>& work) {
+        std::vector<double> least(static_cast<std::size_t>(period), std::numeric_limits<double>::infinity());
+        work([&](int phase, const std::function<void()>& frame) {
+            double& slot = least.at(static_cast<std::size_t>(phase % period));
+            slot = std::min(slot, threadSeconds(frame) - timingCost);
+        });
+        double sum = 0;
+        for (const double seconds : least) {
+            sum += seconds;
+        }
+        return sum;
+    };
+    const auto repeated = [&] {
+        double sum = 0;
+        for (int i = 0; i < repeats; ++i) {
+            sum += cycleOf(baseline);
+        }
+        return sum;
+    };
+    return compareMeasures([&] { return cycleOf(subject); }, repeated, rounds).ratio * repeats;
 }
 
 std::size_t countAllocations(const std::function<void()>& work) {

@@ -46,6 +46,21 @@ double threadSeconds(const std::function<void()>& work);
 double threadTimeRatio(const std::function<void()>& subject, const std::function<void()>& baseline, int repeats,
                        int rounds);
 
+/// Runs one frame of a piece of work and times it. `phase` is the frame's place in the work's cycle: frames at the same
+/// phase do the same work, frames at different phases need not.
+using FrameTimer = std::function<void(int phase, const std::function<void()>& frame)>;
+
+/// How many times more a cycle of `subject`'s frames costs than one of `baseline`'s, for work whose frames are short
+/// and come round in a cycle of `period` frames. Each run of the work times every frame through the timer that it is
+/// given, by `threadSeconds`, and must time a frame at every phase; what it does outside its frames is not measured.
+/// Load elsewhere only ever adds time, so a run's measure is, for each phase, the least time of its frames at that
+/// phase, summed over the cycle: a frame that other work interrupted, or whose data it evicted, counts only if every
+/// frame at that phase fared so. `baseline` runs `repeats` times in each of its turns, each run measured on its own,
+/// so that both turns last about as long and both sides' least times are taken over as many frames. The ratio is the
+/// median over rounds, as in `compareMeasures`.
+double leastCycleRatio(const std::function<void(const FrameTimer&)>& subject,
+                       const std::function<void(const FrameTimer&)>& baseline, int repeats, int period, int rounds);
+
 /// How often `operator new` is called on this thread while `work` runs.
 std::size_t countAllocations(const std::function<void()>& work);
 

@@ -334,7 +334,7 @@ std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const J
             source.fail(written,
                         "the text last sent there is not made of records as " + text + " edits: " + last->asString());
         }
-        return Json::Value(std::move(*edited));
+        return Json::Value(*edited);
     }
     const auto sum = parseSum(rest);
     if (!sum) {
@@ -392,7 +392,8 @@ std::optional<bool> ReplyBook::fillFormer(Json::Value& value, const Json::Value*
         return false;
     }
     // What goes goes first, so that the same reply may then add an element of that field anew.
-    std::ranges::stable_partition(edits, [](const auto& edit) { return edit.first.kind == FormerKey::Kind::Less; });
+    std::stable_partition(edits.begin(), edits.end(),
+                          [](const auto& edit) { return edit.first.kind == FormerKey::Kind::Less; });
     for (const auto& [form, given] : edits) {
         editList(list, form, given, key, request, source);
     }
@@ -711,11 +712,13 @@ std::optional<std::string> ReplyBook::recordsFromPlaces(std::string_view edits, 
                     // The edit falls away, but it has to be one: it is tried on a record of zeros.
                     std::size_t width = 0;
                     static_cast<void>(std::from_chars(records.data(), records.data() + from, width));
-                    std::string zeros = "0";
+                    std::string edit = pair + ' ';
+                    edit += records.substr(0, from + 1);
+                    edit += '0';
                     for (std::size_t field = 1; field < width; ++field) {
-                        zeros += ",0";
+                        edit += ",0";
                     }
-                    if (!editRecords({}, pair + ' ' + records.substr(0, from + 1) + zeros)) {
+                    if (!editRecords({}, edit)) {
                         recordsMisread(written, source, edits);
                     }
                     sent = sent && last;

@@ -15,4 +15,11 @@ Material Material::forTexture(Texture* texture) {
     return material;
 }
 
+Rgba Material::faded(Rgba tint) {
+    const auto fade = [opacity = tint.a](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * opacity + 127) / 255);
+    };
+    return {fade(tint.r), fade(tint.g), fade(tint.b), tint.a};
+}
+
 } // namespace engine

@@ -25,16 +25,25 @@ struct Material {
     /// that suits its alpha.
     static Material forTexture(Texture* texture);
 
+    /// Rises whenever what `forTexture` gives for some texture changes, as when its mask does, so that whoever keeps
+    /// a material built from it knows to build it again. Never 0, which a keeper can take for "not built yet".
+    static unsigned generation() { return s_generation; }
+    static void changeGeneration() { s_generation = s_generation + 1 == 0 ? 1 : s_generation + 1; }
+
     /// A node's tint as a vertex colour. Opacity is multiplied into it unless the blend does that itself.
     Rgba vertexColor(Color color, std::uint8_t opacity) const {
-        if (opacity == 255 || blend.source == BlendFactor::SrcAlpha) {
-            return {color.r, color.g, color.b, opacity};
-        }
-        const auto faded = [opacity](std::uint8_t channel) {
-            return static_cast<std::uint8_t>((channel * opacity + 127) / 255);
-        };
-        return {faded(color.r), faded(color.g), faded(color.b), opacity};
+        return vertexColor({color.r, color.g, color.b, opacity});
     }
+    /// The same for a colour whose alpha is the opacity.
+    Rgba vertexColor(Rgba tint) const {
+        return tint.a == 255 || blend.source == BlendFactor::SrcAlpha ? tint : faded(tint);
+    }
+
+private:
+    /// The colour multiplied by its alpha.
+    static Rgba faded(Rgba tint);
+
+    static inline unsigned s_generation = 1;
 };
 
 } // namespace engine

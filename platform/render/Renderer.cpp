@@ -92,17 +92,23 @@ void Renderer::drawQuad(const Material& material, const Quad& local, Rgba color,
 void Renderer::startRun(const Material& material) {
     flush();
     m_material = material;
+    m_sharedMaterial = material.texture && material.texture->isStockMaterial(material) ? &material : nullptr;
 }
 
 void Renderer::flush() {
-    if (m_quads.empty()) {
+    if (m_queuedCount == 0) {
         return;
     }
     ++m_drawCalls;
     if (applyTarget()) {
         submit();
     }
-    m_quads.clear();
+    m_queuedCount = 0;
+}
+
+void Renderer::growQueue() {
+    m_quads.resize(std::max<std::size_t>(m_queueRoom * 2, 1024));
+    m_queueRoom = m_quads.size();
 }
 
 void Renderer::flushIfUsing(const void* textureOrProgram) {
@@ -225,10 +231,9 @@ void Renderer::submit() {
         m_buffersBound = true;
     }
     // New storage each call, so that GL need not wait for the draw before it that still reads the old.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(m_quads).size_bytes()), m_quads.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT,
-                   nullptr);
+    const std::span<const Quad> queued = std::span(m_quads).first(m_queuedCount);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queued.size_bytes()), queued.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(queued.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
 void Renderer::pushTarget(const Target& target) {

@@ -83,14 +83,19 @@ private:
 
     /// Queues a visible quad of that material, in a new run if need be.
     void queue(const Material& material, const Quad& quad) { queued(material) = quad; }
-    /// The place of the next quad of that material in the queue.
+    /// The place of the next quad of that material in the queue, whose every field the caller sets.
     Quad& queued(const Material& material) {
         // A dropped quad changes nothing, so only visible ones are compared.
-        if (m_quads.empty() || m_quads.size() == kMaxQuadsPerCall || material != m_material) {
+        if (m_queuedCount == 0 || m_queuedCount == kMaxQuadsPerCall ||
+            (&material != m_sharedMaterial && material != m_material)) {
             startRun(material);
         }
-        return m_quads.emplace_back();
+        if (m_queuedCount == m_queueRoom) {
+            growQueue();
+        }
+        return m_quads[m_queuedCount++];
     }
+    void growQueue();
     void startRun(const Material& material);
     /// Makes GL draw into the innermost target; false when that is not to be rasterised.
     bool applyTarget();
@@ -100,7 +105,15 @@ private:
 
     std::vector<Target> m_targets;
     Material m_material;
+    /// The texture's stock material that the run was started with, whose quads then need no comparison. A texture
+    /// flushes the run before its stock material changes or goes, so while quads are queued it is equal to
+    /// `m_material`.
+    const Material* m_sharedMaterial = nullptr;
+    /// Room for the queue, made once and kept, so that a queued quad is written only once: the first
+    /// `m_queuedCount` are queued.
     std::vector<Quad> m_quads;
+    std::size_t m_queuedCount = 0;
+    std::size_t m_queueRoom = 0;
     gl::Name m_vertexBuffer = 0;
     gl::Name m_indexBuffer = 0;
     /// Whether the buffers and the vertex layout are set in GL, as they stay for the rest of a pass.
@@ -109,9 +122,10 @@ private:
     bool m_rasterising = true;
 };
 
-// Inline, as every node that draws asks for it.
+// Inline, as every node that draws asks for it: once made, it is read without a call.
 inline Renderer& renderer() {
-    return immortal<Renderer>();
+    static Renderer& instance = immortal<Renderer>();
+    return instance;
 }
 
 inline void Renderer::drawRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs, Rgba color,

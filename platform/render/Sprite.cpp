@@ -28,6 +28,7 @@ void Sprite::setTexture(Texture* texture) {
         return;
     }
     m_texture = texture;
+    materialChanged();
     m_frameName.clear();
     if (texture) {
         setTextureRect({{}, texture->getContentSize()});
@@ -54,6 +55,12 @@ void Sprite::setFlippedY(bool flipped) {
 
 void Sprite::setShaderProgram(ShaderProgram* program) {
     m_program = program;
+    materialChanged();
+}
+
+void Sprite::setBlendFunc(BlendFunc blend) {
+    Blendable::setBlendFunc(blend);
+    materialChanged();
 }
 
 Material Sprite::getMaterial() const {
@@ -66,11 +73,6 @@ Material Sprite::getMaterial() const {
     return material;
 }
 
-Rgba Sprite::tintFor(const Material& material) const {
-    // The stored tint: a subclass may answer with a colour that it applies in another way.
-    return material.vertexColor(Colorable::getColor(), Colorable::getOpacity());
-}
-
 Quad Sprite::getQuad(const Material& material) const {
     Quad quad = Quad::ofRect(m_drawnRect, m_uvs);
     quad.setColor(tintFor(material));
@@ -79,9 +81,27 @@ Quad Sprite::getQuad(const Material& material) const {
 
 void Sprite::draw(const Affine& toWorld) {
     if (m_texture && !m_drawnRect.size.isEmpty()) {
-        const Material material = getMaterial();
+        if (!isMaterialKept()) [[unlikely]] {
+            keepMaterial();
+        }
+        const Material& material = *m_drawnMaterial;
         renderer().drawRect(material, m_drawnRect, m_uvs, tintFor(material), toWorld);
     }
+}
+
+void Sprite::keepMaterial() {
+    const Material material = getMaterial();
+    const Material& stock = m_texture->getStockMaterial();
+    if (material == stock) {
+        m_drawnMaterial = &stock;
+    } else {
+        if (!m_ownMaterial) {
+            m_ownMaterial = std::make_unique<Material>();
+        }
+        *m_ownMaterial = material;
+        m_drawnMaterial = m_ownMaterial.get();
+    }
+    m_materialGeneration = Material::generation();
 }
 
 void Sprite::setGeometry(const FrameGeometry& points) {

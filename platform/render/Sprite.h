@@ -8,6 +8,9 @@
 #include "platform/scene/Node.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <memory>
 
 namespace engine {
 
@@ -43,25 +46,50 @@ public:
     ShaderProgram* getShaderProgram() const { return m_program; }
     void setShaderProgram(ShaderProgram* program);
 
-    /// Override it to draw with further textures; sprites of equal materials still share a draw call.
+    /// Override it to draw with further textures; sprites of equal materials still share a draw call. A sprite keeps
+    /// what it gave until its texture, program, blend, gray or brightness changes, or the mask of a texture does: an
+    /// override that reads anything else calls `materialChanged` when that changes.
     virtual Material getMaterial() const;
     /// In the node's space, tinted for that material.
     Quad getQuad(const Material& material) const;
 
     void draw(const Affine& toWorld) override;
+    void setBlendFunc(BlendFunc blend) override;
+
+protected:
+    /// Makes the next draw ask `getMaterial` again.
+    void materialChanged() { m_materialGeneration = 0; }
 
 private:
-    Rgba tintFor(const Material& material) const;
+    Rgba tintFor(const Material& material) const {
+        // The stored tint: a subclass may answer with a colour that it applies in another way.
+        return material.vertexColor(getStoredTint());
+    }
+    /// Whether the material to draw with is kept as it is: the texture's stock one where it is equal to that, so that
+    /// the renderer needs no comparison between such sprites. Gray and brightness are compared by their bits, so that
+    /// one that is not a number is kept too.
+    bool isMaterialKept() const {
+        return m_materialGeneration == Material::generation() &&
+               std::bit_cast<std::uint32_t>(m_drawnMaterial->gray) == std::bit_cast<std::uint32_t>(getGray()) &&
+               std::bit_cast<std::uint32_t>(m_drawnMaterial->brightness) ==
+                   std::bit_cast<std::uint32_t>(getBrightness());
+    }
+    void keepMaterial();
     void setGeometry(const FrameGeometry& points);
     void updateQuad();
 
     // What a frame reads of a drawn sprite, besides its node, tint and blend, comes first.
     Ref<Texture> m_texture;
-    Ref<ShaderProgram> m_program;
+    /// Either `m_ownMaterial` or the texture's stock material, as of `m_materialGeneration`; 0 for none yet.
+    const Material* m_drawnMaterial = nullptr;
+    unsigned m_materialGeneration = 0;
     /// Where the picture is drawn, mirrored as the flags say, and the texture coordinates of its corners in the
     /// order of a quad's vertices: a quad's positions are found from the rectangle, so only these are kept.
     Rect m_drawnRect;
     std::array<Point, 4> m_uvs;
+    Ref<ShaderProgram> m_program;
+    /// Made only for a material that is not the texture's stock one, so that most sprites stay small.
+    std::unique_ptr<Material> m_ownMaterial;
     Rect m_textureRect;
     Rect m_placement;
     Size m_untrimmedSize;

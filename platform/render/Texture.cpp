@@ -135,6 +135,17 @@ Texture::~Texture() {
     }
 }
 
+void Texture::setMaskTexture(Texture* mask) {
+    if (mask == m_mask) {
+        return;
+    }
+    // A queued run may be known by this texture's stock material, which changes here.
+    renderer().flushIfUsing(this);
+    m_mask = mask;
+    m_stockMaterial = {};
+    Material::changeGeneration();
+}
+
 void Texture::setAntiAliased(bool antiAliased) {
     if (m_mask) {
         m_mask->setAntiAliased(antiAliased);

@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/render/GlObject.h"
 #include "platform/render/Image.h"
+#include "platform/render/Material.h"
 
 #include <functional>
 
@@ -41,7 +42,18 @@ public:
 
     /// The texture whose alpha channel is this one's transparency, or null.
     Texture* getMaskTexture() const { return m_mask; }
-    void setMaskTexture(Texture* mask) { m_mask = mask; }
+    void setMaskTexture(Texture* mask);
+
+    /// `Material::forTexture` of this texture, kept: all that draw it so can share this one, which the renderer then
+    /// knows by its address.
+    const Material& getStockMaterial() {
+        if (!m_stockMaterial.texture) {
+            m_stockMaterial = Material::forTexture(this);
+        }
+        return m_stockMaterial;
+    }
+    /// Whether that is this texture's kept stock material itself, not an equal one.
+    bool isStockMaterial(const Material& material) const { return &material == &m_stockMaterial; }
 
     /// Linear filtering, as at first, or nearest. The mask texture follows.
     void setAntiAliased(bool antiAliased);
@@ -64,6 +76,8 @@ private:
     std::optional<Image> m_image;
     Source m_source;
     Ref<Texture> m_mask;
+    /// Built when first asked for; no texture until then.
+    Material m_stockMaterial;
     std::string m_fileName;
     int m_width;
     int m_height;

@@ -10,10 +10,10 @@ class Colorable {
 public:
     virtual ~Colorable() = default;
 
-    virtual Color getColor() const { return m_color; }
-    virtual void setColor(Color color) { m_color = color; }
-    virtual std::uint8_t getOpacity() const { return m_opacity; }
-    virtual void setOpacity(std::uint8_t opacity) { m_opacity = opacity; }
+    virtual Color getColor() const { return m_tint.color(); }
+    virtual void setColor(Color color) { m_tint = {color.r, color.g, color.b, m_tint.a}; }
+    virtual std::uint8_t getOpacity() const { return m_tint.a; }
+    virtual void setOpacity(std::uint8_t opacity) { m_tint.a = opacity; }
 
     /// These two only reach shaders that ask for them.
     float getGray() const { return m_gray; }
@@ -21,9 +21,12 @@ public:
     float getBrightness() const { return m_brightness; }
     void setBrightness(float brightness) { m_brightness = brightness; }
 
+protected:
+    /// The colour as set, with the opacity as its alpha, whatever overrides of the getters answer.
+    Rgba getStoredTint() const { return m_tint; }
+
 private:
-    Color m_color;
-    std::uint8_t m_opacity = 255;
+    Rgba m_tint;
     float m_gray = 0;
     float m_brightness = 0;
 };

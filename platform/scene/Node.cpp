@@ -188,24 +188,32 @@ void Node::cleanUp() {
     forEachChild(&Node::cleanUp);
 }
 
+void Node::visitContentHere(const Affine& toWorld) {
+    // Most nodes are leaves, and need none of the bookkeeping of the children unless their drawing adds some.
+    if (m_children.empty()) {
+        draw(toWorld);
+        if (!m_children.empty()) {
+            visitChildren(toWorld, true);
+        }
+    } else {
+        visitChildren(toWorld, false);
+    }
+}
+
 void Node::visit(const Affine& parentToWorld) {
     if (m_visible) {
         const Affine toParent = nodeToParentTransform();
         // The same numbers as `then`, without the products of a turn, a scale or a skew that are not there.
-        visitContent(toParent.onlyMoves() ? parentToWorld.translated(toParent.tx, toParent.ty)
-                                          : toParent.then(parentToWorld));
+        visitContentHere(toParent.onlyMoves() ? parentToWorld.translated(toParent.tx, toParent.ty)
+                                              : toParent.then(parentToWorld));
     }
 }
 
 void Node::visitContent(const Affine& toWorld) {
-    // Most nodes are leaves, and need none of the bookkeeping below unless their drawing adds children.
-    const bool leaf = m_children.empty();
-    if (leaf) {
-        draw(toWorld);
-        if (m_children.empty()) {
-            return;
-        }
-    }
+    visitContentHere(toWorld);
+}
+
+void Node::visitChildren(const Affine& toWorld, bool drawn) {
     const std::size_t outerVisit = std::exchange(m_nextVisited, 0);
     const bool outerVisiting = std::exchange(m_visiting, true);
     const auto visitNext = [&] {
@@ -214,7 +222,7 @@ void Node::visitContent(const Affine& toWorld) {
         }
         m_children[m_nextVisited++]->visit(toWorld);
     };
-    if (!leaf) {
+    if (!drawn) {
         while (m_nextVisited < m_children.size() && m_children[m_nextVisited]->m_z < 0) {
             visitNext();
         }

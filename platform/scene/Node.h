@@ -203,6 +203,10 @@ private:
     void insertChild(Ref<Node> child);
     bool eraseChild(const Node* child);
     void forEachChild(void (Node::*hook)());
+    /// `visitContent`, inlined into `visit`.
+    [[gnu::always_inline]] inline void visitContentHere(const Affine& toWorld);
+    /// The children, and `draw` among them unless it came first.
+    void visitChildren(const Affine& toWorld, bool drawn);
     Affine computeTransform() const;
     void scaleOrTurnChanged();
     void refreshContentSize() const;

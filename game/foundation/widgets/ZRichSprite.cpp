@@ -26,6 +26,7 @@ void ZRichSprite::setBlack(bool black) {
 
 void ZRichSprite::setMask(Texture* mask) {
     m_mask = mask;
+    materialChanged();
     updateShader();
 }
 

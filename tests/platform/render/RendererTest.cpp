@@ -95,6 +95,59 @@ TEST_F(RendererTest, OnlyAChangeOfMaterialAmongVisibleQuadsStartsADrawCall) {
     }
 }
 
+TEST_F(RendererTest, ASpriteFollowsEachChangeOfItsMaterialAfterItHasBeenDrawn) {
+    const auto grayOut = make<ShaderProgram>(ShaderProgram::kStandardVertexSource, R"(
+        uniform float u_gray;
+        void main() { gl_FragColor = vec4(u_gray, 0.0, 1.0, 1.0); })");
+    const auto useGrayOut = [&](Sprite& sprite, Texture&) { sprite.setShaderProgram(grayOut); };
+    const auto nothing = [](Sprite&, Texture&) {};
+    using Change = std::function<void(Sprite&, Texture&)>;
+    const std::tuple<const char*, Change, Change> cases[] = {
+        {"texture", nothing, [](Sprite& sprite, Texture&) { sprite.setTexture(plainTexture(kGreen)); }},
+        {"blend", nothing,
+         [](Sprite& sprite, Texture&) {
+             sprite.setBlendFunc({BlendFactor::Zero, BlendFactor::Zero});
+         }},
+        {"program", nothing, useGrayOut},
+        {"gray", useGrayOut, [](Sprite& sprite, Texture&) { sprite.setGray(1); }},
+        {"brightness", [](Sprite&, Texture& texture) { texture.setMaskTexture(plainTexture({})); },
+         [](Sprite& sprite, Texture&) { sprite.setBrightness(0.5F); }},
+        {"mask of its texture", nothing,
+         [](Sprite&, Texture& texture) {
+             texture.setMaskTexture(plainTexture({0, 0, 0, 0}));
+         }},
+    };
+    for (const auto& [name, firstChange, secondChange] : cases) {
+        // A lambda may not name a structured binding before C++20's rules, which not every compiler here follows.
+        const Change& before = firstChange;
+        const Change& after = secondChange;
+        const auto texture = plainTexture(kRed);
+        // The colour before the change, if it is drawn before the change, and after it.
+        const auto drawn = [&](bool first) {
+            stage.scene().removeAllChildren();
+            Sprite* sprite = stage.add(make<Sprite>(texture), {16, 16});
+            before(*sprite, *texture);
+            const std::optional<Rgba> unchanged = first ? std::optional(colorAt(16, 16)) : std::nullopt;
+            after(*sprite, *texture);
+            return std::pair(unchanged, colorAt(16, 16));
+        };
+        const auto [unchanged, changedLater] = drawn(true);
+        EXPECT_NE(changedLater, unchanged) << name;
+        EXPECT_EQ(changedLater, drawn(false).second) << name;
+    }
+}
+
+TEST_F(RendererTest, ATextureWhoseMaskChangesWhileItsQuadsAreQueuedStartsAnotherRun) {
+    const auto texture = plainTexture(kRed);
+    const auto mask = plainTexture({0, 0, 0, 0});
+    stage.add(make<Sprite>(texture), {8, 8});
+    stage.add(make<Drawing>([&] { texture->setMaskTexture(mask); }));
+    stage.add(make<Sprite>(texture), {24, 24});
+    const Image picture = stage.picture();
+    EXPECT_EQ(pixelAt(picture, 16, 47), kRed);
+    EXPECT_EQ(pixelAt(picture, 48, 15), kBlack);
+}
+
 TEST_F(RendererTest, AProgramReadsAllThreeTextureUnitsEvenWhenTheyAreUploadedLate) {
     renderer().setRasterising(false);
     const Ref<Texture> textures[] = {plainTexture(kRed), plainTexture(kGreen), plainTexture(kBlue)};

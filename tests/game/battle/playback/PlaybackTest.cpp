@@ -4,6 +4,8 @@
 #include "game/battle/cards/ZCardBattleCell.h"
 #include "game/battle/cards/ZMagicCell.h"
 #include "game/foundation/config/ModeTables.h"
+#include "game/foundation/config/PlayerTables.h"
+#include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/model/ZUserBag.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/layout/LayoutReader.h"
@@ -86,23 +88,23 @@ TEST_F(Playback, TheSampleBattleShowsEveryTypeAndAddsUp) {
 
     pauseBefore(MagicAtCards);
     play("expect text m_pRoundCount 5\nshot battle-round-5.png");
-    EXPECT_EQ(field(0), "3000/3000 | 1@0:222/186 2@1:600/714+freeze_b 3@2:448/1164 | 4(2) 5(2) | 6 ");
+    EXPECT_EQ(field(0), "5100/5100 | 1@0:222/186 2@1:600/714+freeze_b 3@2:448/1164 | 4(2) 5(2) | 6 ");
     EXPECT_EQ(field(1), "1178/2000 | -1@0:210/530 -2@1:386/828 | -3(1) -4(1) 0(3) | ");
     playback().setPause(false);
     play("wait 1.8\nshot battle-magic.png");
 
     pauseBefore(TidyLanes);
     play("expect text m_pRoundCount 6\nshot battle-round-6.png");
-    EXPECT_EQ(field(0), "2510/3000 | 2@1:600/604 3@2:448/648+freeze_b | 4(1) 5(1) | 6 1 +lock_b");
+    EXPECT_EQ(field(0), "4610/5100 | 2@1:600/604 3@2:448/648+freeze_b | 4(1) 5(1) | 6 1 +lock_b");
     EXPECT_EQ(field(1), "680/2000 | -1@0:210/258 -2@1:386/668+poison_b -3@2:406/1224 -4@3:340/900 | 0(2) | ");
 
     pauseBefore(EffectOnGrave);
-    EXPECT_EQ(field(0), "2710/3000 | 2@0:600/724 3@1:448/648 4@3:860/1910 | | 6 1 +lock_b");
+    EXPECT_EQ(field(0), "4810/5100 | 2@0:600/724 3@1:448/648 4@3:860/1910 | | 6 1 +lock_b");
     EXPECT_EQ(field(1), "680/2000 | -2@0:386/548+poison_b -3@1:406/640+burn_b 0@2:243/674 | -4(1) | -1 ");
 
     pauseBefore(End);
     EXPECT_EQ(LayoutReader::getFilesRead(), layoutsRead);
-    EXPECT_EQ(field(0), "2710/3000 | 2@0:650/338 3@1:498/648 4@2:910/1910 1@3:222/396 | | ");
+    EXPECT_EQ(field(0), "4810/5100 | 2@0:650/338 3@1:498/648 4@2:910/1910 1@3:222/396 | | ");
     EXPECT_EQ(field(1), "0/2000 | 0@0:243/434 | -4(0)+cd_0 | -1 -2 -3 ");
 
     playback().setPause(false);
@@ -116,6 +118,11 @@ std::string cardLabel(int type, int level, int attack, int hp) {
 }
 std::string magicLabel(int type, int level) {
     return fmt::format("{} Lv{}", type, level);
+}
+
+/// The hit points that the hero table gives the player at his level.
+int tableHeroHp() {
+    return ZHero::forLevel(ZUserBag::getInstance()->getPlayer()->getLevel()).hp;
 }
 
 /// The cards and magics that the player's side brings to a battle.
@@ -156,12 +163,17 @@ TEST_F(Playback, EachDecksBattlesFightWithThatDecksCards) {
     // log-in. Each deck is chosen as the deck window chooses it.
     ASSERT_EQ(ZUserBag::getInstance()->getCurrGroupIndex(), 0);
     std::vector<std::multiset<std::string>> sides;
-    onSuccess(ZBattleRequest::kStarted, [&sides](DataView reply) { sides.push_back(playerSideOf(reply)); });
+    std::vector<int> heroes;
+    onSuccess(ZBattleRequest::kStarted, [&sides, &heroes](DataView reply) {
+        sides.push_back(playerSideOf(reply));
+        heroes.push_back(reply["Seq"].at(0)["B"]["0"]["H"]["H"].asInt());
+    });
     for (const int group : {1, 2, 0}) {
         ZWindow::post(ZConfigRequest::create(ZConfigType::Group, group));
         ASSERT_TRUE(
             getSession().waitUntil([group] { return ZUserBag::getInstance()->getCurrGroupIndex() == group; }, 5));
         sides.clear();
+        heroes.clear();
         controller().setLevelID(1011);
         start();
         start(shortBattle("shared/battle-blows"));
@@ -173,12 +185,33 @@ TEST_F(Playback, EachDecksBattlesFightWithThatDecksCards) {
             std::ranges::set_difference(side, deck, std::back_inserter(strangers));
             EXPECT_THAT(strangers, testing::IsEmpty()) << "deck " << group + 1;
         }
+        EXPECT_THAT(heroes, testing::Each(tableHeroHp())) << "deck " << group + 1;
     }
 }
 
-/// A stage battle of another deck than the first, and both sides' fields as it ends.
+TEST_F(Playback, TheHeroFightsWithTheHeroTablesHitPointsForTheLevelLastSent) {
+    std::vector<int> heroes;
+    onSuccess(ZBattleRequest::kStarted,
+              [&heroes](DataView reply) { heroes.push_back(reply["Seq"].at(0)["B"]["0"]["H"]["H"].asInt()); });
+    for (const int level : {1, 12, 119, 120, 130}) {
+        start(
+            fmt::format(R"({{"$include": "shared/battle-won", "UserInfo": {{"HeroInfo": {{"Level": {}}}}}}})", level));
+        start(shortBattle("shared/battle-blows"));
+        EXPECT_EQ(heroes.back(), ZHero::forLevel(level).hp) << level;
+    }
+}
+
+TEST_F(Playback, TheLostBattleTakesAllTheHerosHitPoints) {
+    start(R"({"$include": "shared/battle-lost"})");
+    pauseBefore(End);
+    EXPECT_EQ(field(0), fmt::format("0/{} | | | ", tableHeroHp()));
+}
+
+/// A stage battle of another deck than the first, and both sides' fields as it ends: what the player's hero has lost
+/// of the hero table's hit points, then the player's lane, waiting row and grave.
 struct StageEnd {
     const char* record;
+    int heroLoss;
     const char* player;
     const char* foe;
 };
@@ -189,7 +222,8 @@ TEST_P(AnotherDecksStage, AddsUpToTheWin) {
     controller().setLevelID(1011);
     start(fmt::format(R"({{"$include": "{}"}})", GetParam().record));
     pauseBefore(End);
-    EXPECT_EQ(field(0), GetParam().player);
+    const int hp = tableHeroHp();
+    EXPECT_EQ(field(0), fmt::format("{}/{} | {}", hp - GetParam().heroLoss, hp, GetParam().player));
     EXPECT_EQ(field(1), GetParam().foe);
     playback().setPause(false);
     play("until ZBattleReward\nexpect visible \"Victory!\"");
@@ -197,11 +231,11 @@ TEST_P(AnotherDecksStage, AddsUpToTheWin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Playback, AnotherDecksStage,
-    testing::Values(StageEnd{"shared/deck2-battles#Stage",
-                             "2454/3000 | 1@0:600/1160 2@1:490/740 3@2:364/1120 4@3:350/1018 5@4:770/2120 | | ",
+    testing::Values(StageEnd{"shared/deck2-battles#Stage", 546,
+                             "1@0:600/1160 2@1:490/740 3@2:364/1120 4@3:350/1018 5@4:770/2120 | | ",
                              "0/2000 | -4@1:340/410 | 0(1) | -3 -1 -2 "},
-                    StageEnd{"shared/deck3-battles#Stage",
-                             "2850/3000 | 1@0:222/156 2@1:260/324 3@2:235/184 4@3:241/148 5@4:200/484 | | +lock_b",
+                    StageEnd{"shared/deck3-battles#Stage", 150,
+                             "1@0:222/156 2@1:260/324 3@2:235/184 4@3:241/148 5@4:200/484 | | +lock_b",
                              "0/2000 | -1@0:210/206 -2@1:386/248 -3@2:406/1049 -4@3:340/659 | 0(1) | "}));
 
 TEST_F(Playback, EveryAnimationThatATableNamesExists) {
@@ -261,7 +295,7 @@ TEST_F(Playback, ChangesFloatUpInTheirOwnStyleAndHiddenHitPointsStayHidden) {
         playback().setBattleSeq(test::json(fmt::format("[{}]", record)));
         play(fmt::format("until within 1 picture ZBattleNumber[0] {}\nuntil within 1 absent ZBattleNumber", sign));
     }
-    EXPECT_EQ(field(0), "600/600 | 1@0:605/1165 | | ");
+    EXPECT_EQ(field(0), "5100/5100 | 1@0:605/1165 | | ");
     EXPECT_EQ(field(1), "???? | | | ");
     EXPECT_EQ(find<ZCardBattleCell>("ZCardBattleCell").getLabelHP()->getColor(), (Color{0, 255, 255}));
 }
@@ -309,7 +343,7 @@ TEST_F(Playback, ACardComesBackFromItsGraveHoweverSlowTheFrames) {
     startWith(R"({"P": "0_0_6", "C": 1}, {"P": "0_0_7", "C": 1}, {"P": "0_0_9", "C": 1}, {"P": "0_0_11", "C": 1},
                  {"P": "0_0_4"})");
     getSession().wait(10, 0.6);
-    EXPECT_EQ(field(0), "600/600 | 1@0:600/1160 | | ");
+    EXPECT_EQ(field(0), "5100/5100 | 1@0:600/1160 | | ");
 }
 
 TEST_F(Playback, NonsenseIsPassedOverAndTheEndStillComes) {
@@ -335,7 +369,7 @@ TEST_F(Playback, NonsenseIsPassedOverAndTheEndStillComes) {
         records += R"(, {"P": "0_0_27"})";
     }
     playOn(records);
-    EXPECT_EQ(field(0), "600/600 | 1@0:600/1160 | 9(0)+cd_0 | ");
+    EXPECT_EQ(field(0), "5100/5100 | 1@0:600/1160 | 9(0)+cd_0 | ");
     EXPECT_EQ(field(1), "600/600 | | | ");
 
     playOn(R"({"P": "0_0_19", "C": 1, "H": -2147483648}, {"P": "0_0_18", "H": -2147483648},
