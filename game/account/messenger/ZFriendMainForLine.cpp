@@ -14,6 +14,7 @@
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 
@@ -100,7 +101,8 @@ void ZFriendForLineCell::resetUI() {
     } else {
         const std::string rank =
             user->ladderRank == -1 ? fmt::format("{}+", kRankShown) : ZUIHelper::rank2str(user->ladderRank, kRankShown);
-        m_pLadderNo->setString(text("ZLAD_RANK_TH", gradeTitle(user->ladderLayer + 1), rank));
+        m_pLadderNo->setString(
+            text("ZLAD_RANK_TH", gradeTitle(engine::toInt(std::int64_t{user->ladderLayer} + 1)), rank));
     }
     m_pBtns->setVisible(true);
     m_pInfos->setVisible(true);

@@ -12,6 +12,7 @@
 #include "game/modes/dungeon/DungeonActions.h"
 #include "game/modes/dungeon/ZDungeonWindow.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/render/ProgressTimer.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
@@ -25,6 +26,8 @@ const Registered<ZDungeonChallenge> kRegistered;
 
 /// The bar and its ground are drawn for this many gaps between steps.
 constexpr float kDrawnGaps = 9;
+/// The most step points: a run has a handful of steps, and a larger count from the server would only stall the window.
+constexpr int kMostGaps = 100;
 constexpr float kRewardIconGap = 13;
 constexpr float kRewardBgShift = 3;
 
@@ -82,21 +85,21 @@ void ZDungeonChallenge::resetUI() {
     showSteps(record->steps, record->speed);
 
     m_pLabelTitle->setString(record->name);
-    m_pCurDungeon->setString(text("ZDUN_FORMAT_1", record->name, record->speed + 1));
+    const int nextStep = engine::toInt(std::int64_t{record->speed} + 1);
+    m_pCurDungeon->setString(text("ZDUN_FORMAT_1", record->name, nextStep));
     m_pCurSpeed->setString(fmt::format("{}/{}", record->speed, record->steps));
     showNumber(*m_pActiveCost, record->energyCost);
     ZUIHelper::markShort(m_pActiveCost, bag->getActive() < record->energyCost);
     m_pWinCondition->setString(record->winCondition);
     m_pBtnReset->setVisible(record->hasResetsLeft() && record->speed > 0 && record->isIn);
-    setMsgTitle(
-        text("ZDUN_FORAMT_2", record->name, ZDungeonWindow::difficultyName(record->difficulty), record->speed + 1));
+    setMsgTitle(text("ZDUN_FORAMT_2", record->name, ZDungeonWindow::difficultyName(record->difficulty), nextStep));
 
     ZDungeonWindow::showRewards(*m_pRewardNode, record->rewards);
 }
 
 void ZDungeonChallenge::showSteps(int steps, int speed) {
     // A run of one step has no gap to mark, and none to divide by.
-    const int gaps = std::max(steps - 1, 0);
+    const int gaps = std::clamp(steps, 1, kMostGaps + 1) - 1;
     const float width = m_pSpeedLine->getContentSize().width;
     while (std::ssize(m_points) > gaps) {
         m_points.back()->removeFromParent();
@@ -118,7 +121,7 @@ void ZDungeonChallenge::showSteps(int steps, int speed) {
     m_pRewardIcon->setPositionX(static_cast<float>(steps) * width / kDrawnGaps + kRewardIconGap);
     m_pRewardBg->setPositionX(m_pRewardIcon->getPosition().x + kRewardBgShift);
     m_pSpeedLine->setPercentage(
-        speed == 0 || gaps == 0 ? 0.0F : static_cast<float>(speed - 1) * 100.0F / static_cast<float>(gaps));
+        speed == 0 || gaps == 0 ? 0.0F : (static_cast<float>(speed) - 1) * 100.0F / static_cast<float>(gaps));
 }
 
 void ZDungeonChallenge::pushMessage(std::string_view text, bool headline) {

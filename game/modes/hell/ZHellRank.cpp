@@ -10,6 +10,7 @@
 #include "game/foundation/window/TouchPriority.h"
 #include "game/modes/hell/HellActions.h"
 #include "platform/controls/Button.h"
+#include "platform/core/Numbers.h"
 #include "platform/text/Label.h"
 
 #include <fmt/format.h>
@@ -64,7 +65,8 @@ void ZHellRank::ZHellRankCell::setRankInfo(const _tHellRankInfo& info) {
 void ZHellRank::ZHellRankCell::resetUI() {
     ZLadderFamousCell::resetUI();
     if (m_rankInfo && getPos() != kGap) {
-        m_pCurLayer->setString(text("ZHELL_RANK_INFO", m_rankInfo->maxNum, m_rankInfo->famous + 1));
+        m_pCurLayer->setString(
+            text("ZHELL_RANK_INFO", m_rankInfo->maxNum, engine::toInt(std::int64_t{m_rankInfo->famous} + 1)));
     } else {
         m_pCurLayer->setString("");
     }

@@ -64,4 +64,15 @@ TEST_F(MessengerWindow, AsksTheServerOnceFriendsAreKnown) {
             expect rows m_pTable 2)");
 }
 
+TEST_F(MessengerWindow, ALadderLayerPastEveryGradeIsShownWithoutOne) {
+    logIn();
+    play(R"(command 2008 {"FriendList": [{"mid": "line-malee", "displayName": "Malee"}]}
+            reply 916 {"Friend": [{"UID": 5}], "Info": [{"LID": "line-malee", "LdLv": 2147483647, "LdRk": 3}]})");
+    screens::open(screens::LineFriends);
+    play(R"(until ZMessageBox
+            tap onOkClick
+            until ZFriendMainForLine
+            expect text m_pTable[0]/m_pLadderNo ", rank 4")");
+}
+
 } // namespace
