@@ -107,8 +107,7 @@ void Renderer::flush() {
 }
 
 void Renderer::growQueue() {
-    m_quads.resize(std::max<std::size_t>(m_queueRoom * 2, 1024));
-    m_queueRoom = m_quads.size();
+    m_quads.resize(std::max<std::size_t>(m_quads.size() * 2, 1024));
 }
 
 void Renderer::flushIfUsing(const void* textureOrProgram) {

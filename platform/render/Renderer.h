@@ -90,7 +90,7 @@ private:
             (&material != m_sharedMaterial && material != m_material)) {
             startRun(material);
         }
-        if (m_queuedCount == m_queueRoom) {
+        if (m_queuedCount == m_quads.size()) {
             growQueue();
         }
         return m_quads[m_queuedCount++];
@@ -113,7 +113,6 @@ private:
     /// `m_queuedCount` are queued.
     std::vector<Quad> m_quads;
     std::size_t m_queuedCount = 0;
-    std::size_t m_queueRoom = 0;
     gl::Name m_vertexBuffer = 0;
     gl::Name m_indexBuffer = 0;
     /// Whether the buffers and the vertex layout are set in GL, as they stay for the rest of a pass.
