@@ -78,17 +78,6 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, 
     }
 }
 
-void Renderer::drawQuad(const Material& material, const Quad& local, Rgba color, const Affine& toWorld) {
-    if (!accepts(material)) {
-        return;
-    }
-    Quad quad = toWorld.onlyMoves() ? local.moved({toWorld.tx, toWorld.ty}) : local.transformed(toWorld);
-    if (overlaps(quad, m_targets.back().visible)) {
-        quad.setColor(color);
-        queue(material, quad);
-    }
-}
-
 void Renderer::startRun(const Material& material) {
     flush();
     m_material = material;

@@ -27,8 +27,6 @@ public:
     void drawQuad(const Material& material, const Quad& quad, const Affine& toWorld) {
         drawQuads(material, {&quad, 1}, toWorld);
     }
-    /// The same with every corner of that colour.
-    void drawQuad(const Material& material, const Quad& quad, Rgba color, const Affine& toWorld);
     /// An upright rectangle of one colour, with the texture coordinates of its corners in the order of a quad's
     /// vertices: what most nodes draw, so it takes the shortest way and is written straight into the queue.
     void drawRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs, Rgba color,
@@ -130,7 +128,9 @@ inline Renderer& renderer() {
 inline void Renderer::drawRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs, Rgba color,
                                const Affine& toWorld) {
     if (!toWorld.onlyMoves()) {
-        drawQuad(material, Quad::ofRect(local, uvs), color, toWorld);
+        Quad quad = Quad::ofRect(local, uvs);
+        quad.setColor(color);
+        drawQuad(material, quad, toWorld);
         return;
     }
     if (!accepts(material)) {
