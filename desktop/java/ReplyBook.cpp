@@ -286,15 +286,18 @@ std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const J
                                              const JsonSource& source) const {
     const std::string text = written.asString();
     std::string_view rest = std::string_view(text).substr(kLast.size());
+    const auto misread = [&] {
+        source.fail(written, R"(a former value reads "$last", "$last-5000", "$last+30 up to 60", )"
+                             R"("$last+@Campaign/Salary" or "$last@HeroInfo/Avatar", not )" +
+                                 text);
+    };
     const Json::Value* last = own;
     // "$last@HeroInfo/Avatar" names the place; without it the value's own is meant.
     if (rest.starts_with('@')) {
         const std::size_t end = std::min(rest.find_first_of("+-, "), rest.size());
         const std::string place(rest.substr(1, end - 1));
         if (!isPlace(place)) {
-            source.fail(written, R"(a former value reads "$last", "$last-5000", "$last+30 up to 60", )"
-                                 R"("$last+@Campaign/Salary" or "$last@HeroInfo/Avatar", not )" +
-                                     text);
+            misread();
         }
         last = lastAt(place);
         fresh = false;
@@ -338,9 +341,7 @@ std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const J
     }
     const auto sum = parseSum(rest);
     if (!sum) {
-        source.fail(written, R"(a former value reads "$last", "$last-5000", "$last+30 up to 60", )"
-                             R"("$last+@Campaign/Salary" or "$last@HeroInfo/Avatar", not )" +
-                                 text);
+        misread();
     }
     last = !last && fresh ? &noNumber : last;
     if (!last) {

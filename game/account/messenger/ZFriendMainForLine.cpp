@@ -6,15 +6,14 @@
 #include "game/account/messenger/ZLineFriendManager.h"
 #include "game/account/messenger/ZUrlImageCache.h"
 #include "game/foundation/Openers.h"
-#include "game/foundation/config/ShopTables.h"
 #include "game/foundation/dialogs/ZMessageBox.h"
+#include "game/foundation/manager/CrossDelegate.h"
 #include "game/foundation/manager/ZGameManager.h"
 #include "game/foundation/model/ZPlayer.h"
 #include "game/foundation/text/Numerals.h"
 #include "game/foundation/text/ZLocalString.h"
 #include "game/foundation/ui/ZUIHelper.h"
 #include "platform/controls/Button.h"
-#include "platform/core/Numbers.h"
 #include "platform/render/Sprite.h"
 #include "platform/text/Label.h"
 
@@ -45,11 +44,6 @@ constexpr Size kPictureSize{50, 50};
 
 constexpr std::string_view kGiftQuestion =
     "ยืนยันจะส่งกำลังกาย 1 จุดแก่เพื่อนใช่ไหม\nทุกครั้งที่ส่ง จะได้รับ Bronze*500  ทุกวันสามารถได้รับมากที่สุด *50000";
-
-std::string gradeTitle(int grade) {
-    const ZUpgrade* upgrade = ZUpgrade::grades.find(grade);
-    return upgrade ? upgrade->title : std::string();
-}
 
 } // namespace
 
@@ -97,12 +91,11 @@ void ZFriendForLineCell::resetUI() {
     m_pName->setString(fmt::format("{}({}: {})", user->lineName, user->serverName, user->nickName));
     showNumber(*m_pLevel, user->level);
     if (user->ladderLayer < 0) {
-        m_pLadderNo->setString(text("ZLAD_RANK_TH", gradeTitle(1), fmt::format("{}+", kRankShown)));
+        m_pLadderNo->setString(text("ZLAD_RANK_TH", CrossDelegate::getLayerName(0), fmt::format("{}+", kRankShown)));
     } else {
         const std::string rank =
             user->ladderRank == -1 ? fmt::format("{}+", kRankShown) : ZUIHelper::rank2str(user->ladderRank, kRankShown);
-        m_pLadderNo->setString(
-            text("ZLAD_RANK_TH", gradeTitle(engine::toInt(std::int64_t{user->ladderLayer} + 1)), rank));
+        m_pLadderNo->setString(text("ZLAD_RANK_TH", CrossDelegate::getLayerName(user->ladderLayer), rank));
     }
     m_pBtns->setVisible(true);
     m_pInfos->setVisible(true);

@@ -125,9 +125,14 @@ int tableHeroHp() {
     return ZHero::forLevel(ZUserBag::getInstance()->getPlayer()->getLevel()).hp;
 }
 
+/// What a battle's start record tells of the player's side.
+DataView playerSide(DataView reply) {
+    return reply["Seq"].at(0)["B"]["0"];
+}
+
 /// The cards and magics that the player's side brings to a battle.
 std::multiset<std::string> playerSideOf(DataView reply) {
-    const DataView side = reply["Seq"].at(0)["B"]["0"];
+    const DataView side = playerSide(reply);
     std::multiset<std::string> items;
     for (const DataView card : side["C"]) {
         items.insert(cardLabel(card["T"].asInt(), card["L"].asInt(), card["A"].asInt(), card["H"].asInt()));
@@ -166,7 +171,7 @@ TEST_F(Playback, EachDecksBattlesFightWithThatDecksCards) {
     std::vector<int> heroes;
     onSuccess(ZBattleRequest::kStarted, [&sides, &heroes](DataView reply) {
         sides.push_back(playerSideOf(reply));
-        heroes.push_back(reply["Seq"].at(0)["B"]["0"]["H"]["H"].asInt());
+        heroes.push_back(playerSide(reply)["H"]["H"].asInt());
     });
     for (const int group : {1, 2, 0}) {
         ZWindow::post(ZConfigRequest::create(ZConfigType::Group, group));
@@ -192,7 +197,7 @@ TEST_F(Playback, EachDecksBattlesFightWithThatDecksCards) {
 TEST_F(Playback, TheHeroFightsWithTheHeroTablesHitPointsForTheLevelLastSent) {
     std::vector<int> heroes;
     onSuccess(ZBattleRequest::kStarted,
-              [&heroes](DataView reply) { heroes.push_back(reply["Seq"].at(0)["B"]["0"]["H"]["H"].asInt()); });
+              [&heroes](DataView reply) { heroes.push_back(playerSide(reply)["H"]["H"].asInt()); });
     for (const int level : {1, 12, 119, 120, 130}) {
         start(
             fmt::format(R"({{"$include": "shared/battle-won", "UserInfo": {{"HeroInfo": {{"Level": {}}}}}}})", level));
