@@ -31,16 +31,16 @@ void* Node::operator new(std::size_t size, std::align_val_t align) {
     return ::operator new(size, align);
 }
 
-void Node::operator delete(void* node, std::size_t size, std::align_val_t align) noexcept {
-    ::operator delete(node, size, align);
+void Node::operator delete(void* node, std::align_val_t align) noexcept {
+    ::operator delete(node, align);
 }
 #else
 void* Node::operator new(std::size_t size, std::align_val_t align) {
     return nodeHeap().allocate(size, static_cast<std::size_t>(align));
 }
 
-void Node::operator delete(void* node, std::size_t size, std::align_val_t align) noexcept {
-    nodeHeap().release(node, size, static_cast<std::size_t>(align));
+void Node::operator delete(void* node, std::align_val_t align) noexcept {
+    nodeHeap().release(node, static_cast<std::size_t>(align));
 }
 #endif
 

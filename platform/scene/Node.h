@@ -25,7 +25,8 @@ public:
 
     /// Every node comes from the node heap (see `NodeHeap`), whatever its class.
     static void* operator new(std::size_t size, std::align_val_t align);
-    static void operator delete(void* node, std::size_t size, std::align_val_t align) noexcept;
+    /// Without the size: a constructor that throws frees its node so.
+    static void operator delete(void* node, std::align_val_t align) noexcept;
 
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }

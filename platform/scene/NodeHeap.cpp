@@ -15,11 +15,7 @@ namespace {
 
 thread_local std::size_t t_blocksAllocated = 0;
 
-/// A chunk starts with the link to the one made before it, in a block of its own.
-struct ChunkHeader {
-    void* previous;
-};
-static_assert(sizeof(ChunkHeader) <= NodeHeap::kBlockAlign);
+constexpr std::size_t kBlocksInChunk = NodeHeap::kChunkBytes / NodeHeap::kBlockAlign;
 
 /// A chunk on a boundary of its own size, so that the system can back it with one large page.
 void* mapChunk() {
@@ -47,19 +43,32 @@ void* mapChunk() {
 
 } // namespace
 
+/// A chunk begins with the size class of each block cut from it, by the place of the block's first line; the blocks
+/// follow.
+struct NodeHeap::Chunk {
+    std::array<std::uint8_t, kBlocksInChunk> sizeClasses;
+
+    static constexpr std::size_t kFirstBlock =
+        (sizeof(sizeClasses) + NodeHeap::kBlockAlign - 1) / NodeHeap::kBlockAlign * NodeHeap::kBlockAlign;
+    char* start() { return reinterpret_cast<char*>(this); }
+    std::uint8_t& sizeClassOf(const void* block) {
+        return sizeClasses[static_cast<std::size_t>(static_cast<const char*>(block) - start()) / kBlockAlign];
+    }
+};
+static_assert(NodeHeap::kLargestBlock / NodeHeap::kBlockAlign <= 255, "a size class fits a byte");
+
 NodeHeap::~NodeHeap() {
-    while (m_chunks) {
-        void* chunk = m_chunks;
-        m_chunks = static_cast<ChunkHeader*>(chunk)->previous;
+    for (Chunk* chunk : m_chunks) {
         munmap(chunk, kChunkBytes);
     }
 }
 
 void* NodeHeap::allocate(std::size_t size, std::size_t align) {
     if (!isOwn(size, align)) {
-        return ::operator new (size, std::align_val_t{std::max(align, alignof(std::max_align_t))});
+        return ::operator new (size, std::align_val_t{alignFor(align)});
     }
-    const std::size_t index = sizeClass(size);
+    // Zero-sized objects do not exist, but a block of no bytes would be handed out twice.
+    const std::size_t index = std::max<std::size_t>(sizeClass(size), 1);
     void* block = nullptr;
     {
         const std::scoped_lock lock(m_mutex);
@@ -67,42 +76,54 @@ void* NodeHeap::allocate(std::size_t size, std::size_t align) {
             m_free[index] = free->next;
             block = free;
         } else {
-            block = cut(index * kBlockAlign);
+            block = cut(index);
         }
     }
     ++t_blocksAllocated;
     return block;
 }
 
-void NodeHeap::release(void* block, std::size_t size, std::size_t align) noexcept {
+void NodeHeap::release(void* block, std::size_t align) noexcept {
     if (!block) {
         return;
     }
-    if (!isOwn(size, align)) {
-        ::operator delete (block, size, std::align_val_t{std::max(align, alignof(std::max_align_t))});
-        return;
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (Chunk* chunk = chunkOf(block)) {
+            std::uint8_t& index = chunk->sizeClassOf(block);
+            m_free[index] = new (block) FreeBlock{m_free[index]};
+            return;
+        }
     }
-    const std::size_t index = sizeClass(size);
-    const std::scoped_lock lock(m_mutex);
-    m_free[index] = new (block) FreeBlock{m_free[index]};
+    ::operator delete (block, std::align_val_t{alignFor(align)});
 }
 
 std::size_t NodeHeap::blocksAllocatedOnThisThread() {
     return t_blocksAllocated;
 }
 
-void* NodeHeap::cut(std::size_t bytes) {
-    // Zero-sized objects do not exist, but a block of no bytes would be handed out twice.
-    bytes = std::max(bytes, kBlockAlign);
+void* NodeHeap::cut(std::size_t sizeClass) {
+    const std::size_t bytes = sizeClass * kBlockAlign;
     if (static_cast<std::size_t>(m_end - m_next) < bytes) {
         // The rest of the old chunk, less than one block of this size, is left unused.
-        void* chunk = mapChunk();
-        new (chunk) ChunkHeader{m_chunks};
-        m_chunks = chunk;
-        m_next = static_cast<char*>(chunk) + kBlockAlign;
-        m_end = static_cast<char*>(chunk) + kChunkBytes;
+        auto* chunk = new (mapChunk()) Chunk{};
+        m_chunks.insert(std::upper_bound(m_chunks.begin(), m_chunks.end(), chunk), chunk);
+        m_next = chunk->start() + Chunk::kFirstBlock;
+        m_end = chunk->start() + kChunkBytes;
     }
-    return std::exchange(m_next, m_next + bytes);
+    void* block = std::exchange(m_next, m_next + bytes);
+    chunkAt(block)->sizeClassOf(block) = static_cast<std::uint8_t>(sizeClass);
+    return block;
+}
+
+NodeHeap::Chunk* NodeHeap::chunkAt(const void* block) {
+    const auto address = reinterpret_cast<std::uintptr_t>(block);
+    return reinterpret_cast<Chunk*>(address - address % kChunkBytes);
+}
+
+NodeHeap::Chunk* NodeHeap::chunkOf(const void* block) const {
+    Chunk* chunk = chunkAt(block);
+    return std::binary_search(m_chunks.begin(), m_chunks.end(), chunk) ? chunk : nullptr;
 }
 
 NodeHeap& nodeHeap() {

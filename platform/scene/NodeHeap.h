@@ -1,16 +1,20 @@
 /// Where nodes live: a heap of their own, so that the nodes of a scene lie close together.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
 /// Blocks of a few sizes, in multiples of a cache line, cut from large chunks that the system may back with large
 /// pages. A frame that moves and draws many nodes then walks few pages, where the system's allocator scatters them
 /// over as many pages as there are a few nodes. A freed block waits for the next block of its size; chunks are kept
-/// for the life of the process. Blocks larger than `kLargestBlock` come from the system's allocator. Any thread.
+/// for the life of the process. Blocks larger than `kLargestBlock` come from the system's allocator. A block is freed
+/// without its size, as a constructor that throws frees it so: each chunk notes the size of every block cut from it.
+/// Any thread.
 class NodeHeap {
 public:
     static constexpr std::size_t kBlockAlign = 64;
@@ -26,8 +30,8 @@ public:
 
     /// Aligned to `kBlockAlign` at least, and to `align` up to that. Throws `std::bad_alloc` when there is no memory.
     void* allocate(std::size_t size, std::size_t align = kBlockAlign);
-    /// `size` and `align` are those it was allocated with. Null does nothing.
-    void release(void* block, std::size_t size, std::size_t align = kBlockAlign) noexcept;
+    /// `align` is the one it was allocated with. Null does nothing.
+    void release(void* block, std::size_t align = kBlockAlign) noexcept;
 
     /// The blocks handed out on the calling thread so far, by every heap, for counting allocations in a benchmark:
     /// the system's allocator does not see them.
@@ -37,16 +41,22 @@ private:
     struct FreeBlock {
         FreeBlock* next;
     };
+    struct Chunk;
     static bool isOwn(std::size_t size, std::size_t align) { return size <= kLargestBlock && align <= kBlockAlign; }
     static std::size_t sizeClass(std::size_t size) { return (size + kBlockAlign - 1) / kBlockAlign; }
-    void* cut(std::size_t bytes);
+    static std::size_t alignFor(std::size_t align) { return std::max(align, alignof(std::max_align_t)); }
+    void* cut(std::size_t sizeClass);
+    /// The chunk that a block of this heap was cut from.
+    static Chunk* chunkAt(const void* block);
+    /// The chunk that the block was cut from, or null for one of the system's.
+    Chunk* chunkOf(const void* block) const;
 
     std::mutex m_mutex;
     std::array<FreeBlock*, kLargestBlock / kBlockAlign + 1> m_free{};
     char* m_next = nullptr;
     char* m_end = nullptr;
-    /// The chunks, chained through their first bytes, for the destructor.
-    void* m_chunks = nullptr;
+    /// In the order of their addresses.
+    std::vector<Chunk*> m_chunks;
 };
 
 /// The heap that every node comes from.

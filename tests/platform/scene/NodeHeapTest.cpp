@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -54,22 +55,22 @@ TEST(NodeHeap, BlocksOfEverySizeAreAlignedAndApart) {
     }
     expectApart(blocks);
     for (const Block& block : blocks) {
-        heap.release(block.memory, block.size, block.align);
+        heap.release(block.memory, block.align);
     }
-    heap.release(nullptr, 448);
+    heap.release(nullptr);
 }
 
 TEST(NodeHeap, AFreedBlockServesTheNextOfItsSizeOnly) {
     NodeHeap heap;
     void* sprite = heap.allocate(448);
-    heap.release(sprite, 448);
+    heap.release(sprite);
     void* other = heap.allocate(512);
     EXPECT_NE(other, sprite);
     // Sizes that round up to the same multiple of a cache line share blocks.
     void* again = heap.allocate(420);
     EXPECT_EQ(again, sprite);
-    heap.release(again, 420);
-    heap.release(other, 512);
+    heap.release(again);
+    heap.release(other);
 }
 
 TEST(NodeHeap, ThreadsShareIt) {
@@ -83,7 +84,7 @@ TEST(NodeHeap, ThreadsShareIt) {
                 const std::size_t size = 64 * (1 + (i + t) % 8);
                 void* block = heap.allocate(size);
                 if (i % 3 == 0) {
-                    heap.release(block, size);
+                    heap.release(block);
                 } else {
                     mine.push_back({block, size, NodeHeap::kBlockAlign});
                 }
@@ -101,8 +102,24 @@ TEST(NodeHeap, ThreadsShareIt) {
     }
     expectApart(all);
     for (const Block& block : all) {
-        heap.release(block.memory, block.size);
+        heap.release(block.memory);
     }
+}
+
+struct Refused : Node {
+    Refused() { throw std::runtime_error("refused"); }
+};
+
+// Under the sanitizers nodes come from the system's allocator, whose leak check then finds a block not given back.
+TEST(NodeHeap, ANodeWhoseConstructorThrowsGivesItsBlockBack) {
+    static_assert(sizeof(Refused) == sizeof(Node));
+    const void* before = make<Node>().get();
+    EXPECT_THROW(make<Refused>(), std::runtime_error);
+    const Ref<Node> after = make<Node>();
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // The refused node took the freed block, and gave it back.
+    EXPECT_EQ(after.get(), before);
+#endif
 }
 
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
