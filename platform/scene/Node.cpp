@@ -201,12 +201,21 @@ void Node::visitContentHere(const Affine& toWorld) {
 }
 
 void Node::visit(const Affine& parentToWorld) {
-    if (m_visible) {
-        const Affine toParent = nodeToParentTransform();
-        // The same numbers as `then`, without the products of a turn, a scale or a skew that are not there.
-        visitContentHere(toParent.onlyMoves() ? parentToWorld.translated(toParent.tx, toParent.ty)
-                                              : toParent.then(parentToWorld));
+    if (!m_visible) {
+        return;
     }
+    // A transform that only moves takes the same numbers as `then`, without the products of a turn, a scale or a skew
+    // that are not there.
+    Affine toWorld;
+    if (m_onlyMoved) {
+        const Point offset = movedOffset();
+        toWorld = parentToWorld.translated(offset.x, offset.y);
+    } else {
+        const Affine toParent = adjustedTransform();
+        toWorld =
+            toParent.onlyMoves() ? parentToWorld.translated(toParent.tx, toParent.ty) : toParent.then(parentToWorld);
+    }
+    visitContentHere(toWorld);
 }
 
 void Node::visitContent(const Affine& toWorld) {

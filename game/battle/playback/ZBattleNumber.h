@@ -12,11 +12,14 @@ class ZTransformSprite : public ZRichSprite, public zolta_animation::ZtTransform
 public:
     using ZRichSprite::ZRichSprite;
 
-    void setTransform(const Affine& transform) override { m_extraTransform = transform; }
-    Affine getTransform() const override { return m_extraTransform; }
-    Affine nodeToParentTransform() const override {
-        return ZRichSprite::nodeToParentTransform().then(m_extraTransform);
+    void setTransform(const Affine& transform) override {
+        m_extraTransform = transform;
+        setTransformAdjusted(true);
     }
+    Affine getTransform() const override { return m_extraTransform; }
+
+protected:
+    Affine adjustTransform(const Affine& placed) const override { return placed.then(m_extraTransform); }
 
 private:
     Affine m_extraTransform;

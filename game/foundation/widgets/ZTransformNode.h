@@ -9,10 +9,14 @@ namespace game {
 
 class ZTransformNode : public Layer, public zolta_animation::ZtTransformProtocol {
 public:
-    void setTransform(const Affine& transform) override { m_extraTransform = transform; }
+    void setTransform(const Affine& transform) override {
+        m_extraTransform = transform;
+        setTransformAdjusted(true);
+    }
     Affine getTransform() const override { return m_extraTransform; }
 
-    Affine nodeToParentTransform() const override { return Layer::nodeToParentTransform().then(m_extraTransform); }
+protected:
+    Affine adjustTransform(const Affine& placed) const override { return placed.then(m_extraTransform); }
 
 private:
     Affine m_extraTransform;
