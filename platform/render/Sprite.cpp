@@ -80,7 +80,7 @@ Quad Sprite::getQuad(const Material& material) const {
 }
 
 void Sprite::draw(const Affine& toWorld) {
-    if (m_texture && !m_drawnRect.size.isEmpty()) {
+    if (m_texture) {
         if (!isMaterialKept()) [[unlikely]] {
             keepMaterial();
         }

@@ -200,22 +200,21 @@ void Node::visitContentHere(const Affine& toWorld) {
     }
 }
 
-void Node::visit(const Affine& parentToWorld) {
-    if (!m_visible) {
-        return;
-    }
+Affine Node::transformIn(const Affine& parentToWorld) const {
     // A transform that only moves takes the same numbers as `then`, without the products of a turn, a scale or a skew
     // that are not there.
-    Affine toWorld;
     if (m_onlyMoved) {
         const Point offset = movedOffset();
-        toWorld = parentToWorld.translated(offset.x, offset.y);
-    } else {
-        const Affine toParent = adjustedTransform();
-        toWorld =
-            toParent.onlyMoves() ? parentToWorld.translated(toParent.tx, toParent.ty) : toParent.then(parentToWorld);
+        return parentToWorld.translated(offset.x, offset.y);
     }
-    visitContentHere(toWorld);
+    const Affine toParent = adjustedTransform();
+    return toParent.onlyMoves() ? parentToWorld.translated(toParent.tx, toParent.ty) : toParent.then(parentToWorld);
+}
+
+void Node::visit(const Affine& parentToWorld) {
+    if (m_visible) {
+        visitContentHere(transformIn(parentToWorld));
+    }
 }
 
 void Node::visitContent(const Affine& toWorld) {

@@ -228,6 +228,8 @@ private:
     }
     /// For a node that is not only moved.
     Affine adjustedTransform() const;
+    /// The transform to the world, inlined into `visit`.
+    [[gnu::always_inline]] inline Affine transformIn(const Affine& parentToWorld) const;
     Affine computeTransform() const;
     void scaleOrTurnChanged();
     void refreshContentSize() const;
