@@ -7,11 +7,15 @@
 
 namespace game {
 
-class ZTransformNode : public Layer, public zolta_animation::ZtTransformProtocol {
+/// A node of that base that a skeletal animation can bend: an extra transform follows the node's own.
+template <class Base>
+class ZTransformed : public Base, public zolta_animation::ZtTransformProtocol {
 public:
+    using Base::Base;
+
     void setTransform(const Affine& transform) override {
         m_extraTransform = transform;
-        setTransformAdjusted(true);
+        this->setTransformAdjusted(true);
     }
     Affine getTransform() const override { return m_extraTransform; }
 
@@ -21,5 +25,7 @@ protected:
 private:
     Affine m_extraTransform;
 };
+
+class ZTransformNode : public ZTransformed<Layer> {};
 
 } // namespace game
