@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/NodeHeap.h"
 
 #include <algorithm>
 #include <chrono>
@@ -172,9 +173,11 @@ double leastCycleRatio(const std::function<void(const FrameTimer&)>& subject,
 }
 
 std::size_t countAllocations(const std::function<void()>& work) {
-    const std::size_t before = t_allocations;
+    // Nodes come from a heap of their own, which the system's allocator does not see.
+    const auto allocations = [] { return t_allocations + engine::NodeHeap::blocksAllocatedOnThisThread(); };
+    const std::size_t before = allocations();
     work();
-    return t_allocations - before;
+    return allocations() - before;
 }
 
 std::size_t residentBytes() {

@@ -61,7 +61,7 @@ using FrameTimer = std::function<void(int phase, const std::function<void()>& fr
 double leastCycleRatio(const std::function<void(const FrameTimer&)>& subject,
                        const std::function<void(const FrameTimer&)>& baseline, int repeats, int period, int rounds);
 
-/// How often `operator new` is called on this thread while `work` runs.
+/// How often `operator new` is called, or a node made, on this thread while `work` runs.
 std::size_t countAllocations(const std::function<void()>& work);
 
 std::size_t residentBytes();

@@ -2,6 +2,7 @@
 
 #include "platform/actions/ActionManager.h"
 #include "platform/core/Log.h"
+#include "platform/scene/NodeHeap.h"
 #include "platform/scene/Scheduler.h"
 
 #include <algorithm>
@@ -23,6 +24,25 @@ void prefetch(const Node* node) {
 }
 
 } // namespace
+
+// The sanitizers see into the system's allocator only, so that a node used after it was freed is caught there.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+void* Node::operator new(std::size_t size, std::align_val_t align) {
+    return ::operator new(size, align);
+}
+
+void Node::operator delete(void* node, std::size_t size, std::align_val_t align) noexcept {
+    ::operator delete(node, size, align);
+}
+#else
+void* Node::operator new(std::size_t size, std::align_val_t align) {
+    return nodeHeap().allocate(size, static_cast<std::size_t>(align));
+}
+
+void Node::operator delete(void* node, std::size_t size, std::align_val_t align) noexcept {
+    nodeHeap().release(node, size, static_cast<std::size_t>(align));
+}
+#endif
 
 Node::~Node() {
     stopAllActions();

@@ -4,7 +4,9 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Ref.h"
 
+#include <cstddef>
 #include <functional>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,10 @@ public:
 
     Node() = default;
     ~Node() override;
+
+    /// Every node comes from the node heap (see `NodeHeap`), whatever its class.
+    static void* operator new(std::size_t size, std::align_val_t align);
+    static void operator delete(void* node, std::size_t size, std::align_val_t align) noexcept;
 
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
