@@ -80,9 +80,6 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, 
 
 void Renderer::drawTransformedRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs,
                                    Rgba color, const Affine& toWorld) {
-    if (local.size.isEmpty()) {
-        return;
-    }
     Quad quad = Quad::ofRect(local, uvs);
     quad.setColor(color);
     drawQuad(material, quad, toWorld);

@@ -32,7 +32,7 @@ public:
     }
     /// An upright rectangle of one colour, with the texture coordinates of its corners in the order of a quad's
     /// vertices: what most nodes draw, so it takes the shortest way, inlined into its caller, and is written straight
-    /// into the queue. An empty one draws nothing.
+    /// into the queue. It must not be empty, which its caller has found out already.
     [[gnu::always_inline]] inline void drawRect(const Material& material, const Rect& local,
                                                 const std::array<Point, 4>& uvs, Rgba color, const Affine& toWorld);
 
@@ -137,9 +137,6 @@ inline Renderer& renderer() {
 
 inline void Renderer::drawRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs, Rgba color,
                                const Affine& toWorld) {
-    if (local.size.isEmpty()) {
-        return;
-    }
     // Whether it only moves, told by the bits of its first four numbers (a, b, c, d), two at a time. A negative zero
     // takes the longer way, to the same result.
     constexpr auto kMoving = std::bit_cast<std::array<std::uint64_t, 2>>(std::array{1.0F, 0.0F, 0.0F, 1.0F});

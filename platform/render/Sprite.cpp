@@ -80,7 +80,7 @@ Quad Sprite::getQuad(const Material& material) const {
 }
 
 void Sprite::draw(const Affine& toWorld) {
-    if (m_texture) {
+    if (m_texture && !m_drawnRect.size.isEmpty()) {
         if (!isMaterialKept()) [[unlikely]] {
             keepMaterial();
         }
