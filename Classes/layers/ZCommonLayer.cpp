@@ -82,12 +82,12 @@ engine::Object* ZCommonLayer::onNeedRegisterTouchDispatcher(int, engine::Object*
 
 void ZCommonLayer::setOutOfScreen(bool isOut) {
     m_isOutOfScreen = isOut;
+    setTransformAdjusted(isOut);
     setVisible(!isOut);
 }
 
-engine::Affine ZCommonLayer::nodeToParentTransform() const {
-    const engine::Affine transform = Layer::nodeToParentTransform();
-    return m_isOutOfScreen ? transform.then(kOutOfScreen) : transform;
+engine::Affine ZCommonLayer::adjustTransform(const engine::Affine& placed) const {
+    return m_isOutOfScreen ? placed.then(kOutOfScreen) : placed;
 }
 
 void ZCommonLayer::onEnterForeground() {

@@ -38,7 +38,6 @@ public:
     /// A layer under a full-screen one is hidden, and moved aside so that nothing in it can be hit.
     bool getOutOfScreen() const { return m_isOutOfScreen; }
     void setOutOfScreen(bool isOut);
-    engine::Affine nodeToParentTransform() const override;
 
     bool getInForeground() const { return m_isInForeground; }
     void setInForeground(bool isInForeground) { m_isInForeground = isInForeground; }
@@ -82,6 +81,7 @@ public:
     static void stopAIV();
 
 protected:
+    engine::Affine adjustTransform(const engine::Affine& placed) const override;
     /// The game delegate's screen size; before the launch, the window's.
     static engine::Size getScreenSize();
 

@@ -33,6 +33,7 @@ void tint(Node* node, Color color) {
 Button::Button() : Button(nullptr, nullptr) {}
 
 Button::Button(Ref<Node> title, Ref<Node> background) {
+    setTransformAdjusted(true);
     Look& normal = look(ControlState::Normal);
     const auto* label = dynamic_cast<Label*>(title.get());
     normal.title = label ? label->getString() : std::string();
@@ -175,8 +176,7 @@ void Button::setColor(Color color) {
     }
 }
 
-Affine Button::nodeToParentTransform() const {
-    const Affine placed = Control::nodeToParentTransform();
+Affine Button::adjustTransform(const Affine& placed) const {
     if (!m_zoomOnTouch || !m_pushed || !isHighlighted()) {
         return placed;
     }

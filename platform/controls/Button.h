@@ -62,7 +62,6 @@ public:
     void needsLayout() final;
     /// Tints the backgrounds; titles have colours of their own.
     void setColor(Color color) override;
-    Affine nodeToParentTransform() const override;
 
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
@@ -71,6 +70,7 @@ public:
     void onExit() override;
 
 protected:
+    Affine adjustTransform(const Affine& placed) const override;
     /// The content size for the current state's title, which has its text, and background.
     virtual Size measureContent(const Node& title, const Node& background) const;
 

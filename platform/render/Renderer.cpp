@@ -67,7 +67,7 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, 
     if (!accepts(material)) {
         return;
     }
-    const Rect visible = m_targets.back().visible;
+    const Rect visible = m_visible;
     // Most nodes are only moved, and then half the arithmetic goes.
     const bool moves = toWorld.onlyMoves();
     for (const Quad& local : quads) {
@@ -78,6 +78,27 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, 
     }
 }
 
+void Renderer::drawTransformedRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs,
+                                   Rgba color, const Affine& toWorld) {
+    Quad quad = Quad::ofRect(local, uvs);
+    quad.setColor(color);
+    drawQuad(material, quad, toWorld);
+}
+
+Quad& Renderer::queuedAfterLimit(const Material& material) {
+    const std::size_t count = queuedCount();
+    if (count == 0 || count == kMaxQuadsPerCall || (&material != m_sharedMaterial && material != m_material)) {
+        startRun(material);
+    }
+    if (m_nextQuad == m_quads.data() + m_quads.size()) {
+        const std::size_t kept = queuedCount();
+        m_quads.resize(std::max<std::size_t>(m_quads.size() * 2, 1024));
+        m_nextQuad = m_quads.data() + kept;
+    }
+    m_quadLimit = m_quads.data() + std::min(m_quads.size(), kMaxQuadsPerCall);
+    return *m_nextQuad++;
+}
+
 void Renderer::startRun(const Material& material) {
     flush();
     m_material = material;
@@ -85,18 +106,15 @@ void Renderer::startRun(const Material& material) {
 }
 
 void Renderer::flush() {
-    if (m_queuedCount == 0) {
+    if (queuedCount() == 0) {
         return;
     }
     ++m_drawCalls;
     if (applyTarget()) {
         submit();
     }
-    m_queuedCount = 0;
-}
-
-void Renderer::growQueue() {
-    m_quads.resize(std::max<std::size_t>(m_quads.size() * 2, 1024));
+    m_nextQuad = m_quads.data();
+    m_quadLimit = m_nextQuad;
 }
 
 void Renderer::flushIfUsing(const void* textureOrProgram) {
@@ -219,7 +237,7 @@ void Renderer::submit() {
         m_buffersBound = true;
     }
     // New storage each call, so that GL need not wait for the draw before it that still reads the old.
-    const std::span<const Quad> queued = std::span(m_quads).first(m_queuedCount);
+    const std::span<const Quad> queued = std::span(m_quads).first(queuedCount());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queued.size_bytes()), queued.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(queued.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
 }
@@ -229,6 +247,7 @@ void Renderer::pushTarget(const Target& target) {
     // Between two passes anyone may have used GL.
     m_buffersBound = m_buffersBound && !m_targets.empty();
     m_targets.push_back(target);
+    targetChanged();
 }
 
 void Renderer::popTarget() {
@@ -236,6 +255,12 @@ void Renderer::popTarget() {
     if (ENGINE_CHECK(!m_targets.empty(), "A frame, clip or render texture was ended that had not begun")) {
         m_targets.pop_back();
     }
+    targetChanged();
+}
+
+void Renderer::targetChanged() {
+    m_accepting = !m_targets.empty() && !m_targets.back().visible.size.isEmpty();
+    m_visible = m_accepting ? m_targets.back().visible : Rect{};
 }
 
 } // namespace engine

@@ -9,6 +9,9 @@
 #include "platform/scene/FrameTarget.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -28,9 +31,10 @@ public:
         drawQuads(material, {&quad, 1}, toWorld);
     }
     /// An upright rectangle of one colour, with the texture coordinates of its corners in the order of a quad's
-    /// vertices: what most nodes draw, so it takes the shortest way and is written straight into the queue.
-    void drawRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs, Rgba color,
-                  const Affine& toWorld);
+    /// vertices: what most nodes draw, so it takes the shortest way, inlined into its caller, and is written straight
+    /// into the queue. It must not be empty, which its caller has found out already.
+    [[gnu::always_inline]] inline void drawRect(const Material& material, const Rect& local,
+                                                const std::array<Point, 4>& uvs, Rgba color, const Affine& toWorld);
 
     /// Sends off what is queued. Whoever talks to GL directly calls this first.
     void flush();
@@ -73,9 +77,10 @@ private:
     };
 
     void build() override;
-    bool accepts(const Material& material) const {
-        return !m_targets.empty() && !m_targets.back().visible.size.isEmpty() && material.program && material.texture;
-    }
+    bool accepts(const Material& material) const { return m_accepting && material.program && material.texture; }
+    /// `drawRect` of a rectangle that is not only moved.
+    void drawTransformedRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs, Rgba color,
+                             const Affine& toWorld);
     // As many as 16-bit indices reach.
     static constexpr std::size_t kMaxQuadsPerCall = 65536 / 4;
 
@@ -84,33 +89,38 @@ private:
     /// The place of the next quad of that material in the queue, whose every field the caller sets.
     Quad& queued(const Material& material) {
         // A dropped quad changes nothing, so only visible ones are compared.
-        if (m_queuedCount == 0 || m_queuedCount == kMaxQuadsPerCall ||
-            (&material != m_sharedMaterial && material != m_material)) {
-            startRun(material);
+        if (m_nextQuad == m_quadLimit || (&material != m_sharedMaterial && material != m_material)) [[unlikely]] {
+            return queuedAfterLimit(material);
         }
-        if (m_queuedCount == m_quads.size()) {
-            growQueue();
-        }
-        return m_quads[m_queuedCount++];
+        return *m_nextQuad++;
     }
-    void growQueue();
+    /// `queued` where a new run or more room may be needed.
+    Quad& queuedAfterLimit(const Material& material);
+    std::size_t queuedCount() const { return static_cast<std::size_t>(m_nextQuad - m_quads.data()); }
     void startRun(const Material& material);
     /// Makes GL draw into the innermost target; false when that is not to be rasterised.
     bool applyTarget();
     void submit();
     void pushTarget(const Target& target);
     void popTarget();
+    void targetChanged();
 
     std::vector<Target> m_targets;
+    /// Of the innermost target, read by every quad drawn: whether it takes any, and what of it is visible.
+    bool m_accepting = false;
+    Rect m_visible;
     Material m_material;
     /// The texture's stock material that the run was started with, whose quads then need no comparison. A texture
     /// flushes the run before its stock material changes or goes, so while quads are queued it is equal to
     /// `m_material`.
     const Material* m_sharedMaterial = nullptr;
-    /// Room for the queue, made once and kept, so that a queued quad is written only once: the first
-    /// `m_queuedCount` are queued.
+    /// Room for the queue, made once and kept, so that a queued quad is written only once: those before
+    /// `m_nextQuad` are queued.
     std::vector<Quad> m_quads;
-    std::size_t m_queuedCount = 0;
+    Quad* m_nextQuad = nullptr;
+    /// Where `queued` next looks whether a run starts or the room grows: the end of the room or of a draw call's
+    /// quads, or the start while nothing is queued. One comparison then serves a quad that needs neither.
+    Quad* m_quadLimit = nullptr;
     gl::Name m_vertexBuffer = 0;
     gl::Name m_indexBuffer = 0;
     /// Whether the buffers and the vertex layout are set in GL, as they stay for the rest of a pass.
@@ -127,28 +137,37 @@ inline Renderer& renderer() {
 
 inline void Renderer::drawRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs, Rgba color,
                                const Affine& toWorld) {
-    if (!toWorld.onlyMoves()) {
-        Quad quad = Quad::ofRect(local, uvs);
-        quad.setColor(color);
-        drawQuad(material, quad, toWorld);
+    // Whether it only moves, told by the bits of its first four numbers (a, b, c, d), two at a time. A negative zero
+    // takes the longer way, to the same result.
+    constexpr auto kMoving = std::bit_cast<std::array<std::uint64_t, 2>>(std::array{1.0F, 0.0F, 0.0F, 1.0F});
+    std::uint64_t ab = 0;
+    std::uint64_t cd = 0;
+    const auto* numbers = reinterpret_cast<const char*>(&toWorld);
+    std::memcpy(&ab, numbers, sizeof(ab));
+    std::memcpy(&cd, numbers + sizeof(ab), sizeof(cd));
+    if (ab != kMoving[0] || cd != kMoving[1]) [[unlikely]] {
+        drawTransformedRect(material, local, uvs, color, toWorld);
         return;
     }
     if (!accepts(material)) {
         return;
     }
-    // The corners of a moved rectangle have two values of x and two of y. The comparisons are written so that a
-    // coordinate that is not a number keeps the rectangle out.
+    // The corners of a moved rectangle have two values of x and two of y. As the rectangle is not empty, its right is
+    // at least its left and its top at least its bottom, so one comparison a side tells whether it is out of sight.
+    // They are written so that a coordinate that is not a number keeps it out: where one edge is not a number, the
+    // other is not either or is minus infinity.
     const float left = local.left() + toWorld.tx;
     const float right = local.right() + toWorld.tx;
     const float bottom = local.bottom() + toWorld.ty;
     const float top = local.top() + toWorld.ty;
-    const Rect& visible = m_targets.back().visible;
-    if ((left > visible.left() || right > visible.left()) && (left < visible.right() || right < visible.right()) &&
-        (bottom > visible.bottom() || top > visible.bottom()) && (bottom < visible.top() || top < visible.top())) {
-        queued(material) = {{{left, top}, color, uvs[0]},
-                            {{left, bottom}, color, uvs[1]},
-                            {{right, top}, color, uvs[2]},
-                            {{right, bottom}, color, uvs[3]}};
+    const Rect& visible = m_visible;
+    if (right > visible.left() && left < visible.right() && top > visible.bottom() && bottom < visible.top()) {
+        // Vertex by vertex, which takes fewer instructions than a whole quad.
+        Quad& quad = queued(material);
+        quad.topLeft = {{left, top}, color, uvs[0]};
+        quad.bottomLeft = {{left, bottom}, color, uvs[1]};
+        quad.topRight = {{right, top}, color, uvs[2]};
+        quad.bottomRight = {{right, bottom}, color, uvs[3]};
     }
 }
 

@@ -220,12 +220,20 @@ void Node::visitContentHere(const Affine& toWorld) {
     }
 }
 
+Affine Node::transformIn(const Affine& parentToWorld) const {
+    // A transform that only moves takes the same numbers as `then`, without the products of a turn, a scale or a skew
+    // that are not there.
+    if (m_onlyMoved) {
+        const Point offset = movedOffset();
+        return parentToWorld.translated(offset.x, offset.y);
+    }
+    const Affine toParent = adjustedTransform();
+    return toParent.onlyMoves() ? parentToWorld.translated(toParent.tx, toParent.ty) : toParent.then(parentToWorld);
+}
+
 void Node::visit(const Affine& parentToWorld) {
     if (m_visible) {
-        const Affine toParent = nodeToParentTransform();
-        // The same numbers as `then`, without the products of a turn, a scale or a skew that are not there.
-        visitContentHere(toParent.onlyMoves() ? parentToWorld.translated(toParent.tx, toParent.ty)
-                                              : toParent.then(parentToWorld));
+        visitContentHere(transformIn(parentToWorld));
     }
 }
 

@@ -90,8 +90,16 @@ public:
     float getSkewY() const { return m_skew.y; }
     void setSkew(float x, float y);
 
-    /// Serves drawing and hit tests alike.
-    virtual Affine nodeToParentTransform() const;
+    /// Serves drawing and hit tests alike. A node whose transform is more than its place changes it through
+    /// `adjustTransform`.
+    Affine nodeToParentTransform() const {
+        // Most nodes are only moved, and their transform is found here without a call.
+        if (m_onlyMoved) {
+            const Point offset = movedOffset();
+            return {1, 0, 0, 1, offset.x, offset.y};
+        }
+        return adjustedTransform();
+    }
     Affine nodeToWorldTransform() const;
     Point toWorld(Point local) const { return nodeToWorldTransform().apply(local); }
     /// Far outside every node while this one is scaled to nothing.
@@ -200,6 +208,11 @@ protected:
     virtual Size measureContentSize() const { return m_contentSize; }
     /// Runs once a measured size has been taken, for a node whose place depends on its size.
     virtual void contentSizeMeasured() {}
+    /// Makes `adjustTransform` a part of the transform to the parent, which asks it only while this is on: a node that
+    /// overrides it turns this on before its transform matters.
+    void setTransformAdjusted(bool adjusted);
+    /// The transform to the parent, given the one of the node's position, anchor, scale, turn and skew.
+    virtual Affine adjustTransform(const Affine& placed) const { return placed; }
 
 private:
     friend class ActionManager;
@@ -214,6 +227,16 @@ private:
     [[gnu::always_inline]] inline void visitContentHere(const Affine& toWorld);
     /// The children, and `draw` among them unless it came first.
     void visitChildren(const Affine& toWorld, bool drawn);
+    /// Where an upright node's transform moves its points.
+    Point movedOffset() const {
+        const Point anchor = getAnchorInPoints();
+        const Point origin = m_placedByCorner ? m_position + anchor : m_position;
+        return origin - anchor;
+    }
+    /// For a node that is not only moved.
+    Affine adjustedTransform() const;
+    /// The transform to the world, inlined into `visit`.
+    [[gnu::always_inline]] inline Affine transformIn(const Affine& parentToWorld) const;
     Affine computeTransform() const;
     void scaleOrTurnChanged();
     void refreshContentSize() const;
@@ -226,6 +249,9 @@ private:
     bool m_visible = true;
     /// Neither scaled, turned nor skewed: what most nodes are. Their transform only moves, and is not kept.
     bool m_upright = true;
+    bool m_transformAdjusted = false;
+    /// Upright and not adjusted.
+    bool m_onlyMoved = true;
     Point m_position;
     Point m_anchor;
     mutable Size m_contentSize;

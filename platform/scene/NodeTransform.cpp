@@ -58,21 +58,29 @@ void Node::setSkew(float x, float y) {
 
 void Node::scaleOrTurnChanged() {
     m_upright = m_rotation == Point{} && m_scale == Point{1, 1} && m_skew == Point{};
+    m_onlyMoved = m_upright && !m_transformAdjusted;
     m_transformStale = true;
 }
 
-Affine Node::nodeToParentTransform() const {
+void Node::setTransformAdjusted(bool adjusted) {
+    m_transformAdjusted = adjusted;
+    m_onlyMoved = m_upright && !m_transformAdjusted;
+}
+
+Affine Node::adjustedTransform() const {
+    Affine placed;
     if (m_upright) {
         // Found again more cheaply than a kept one is read.
-        const Point anchor = getAnchorInPoints();
-        const Point origin = m_placedByCorner ? m_position + anchor : m_position;
-        return {1, 0, 0, 1, origin.x - anchor.x, origin.y - anchor.y};
+        const Point offset = movedOffset();
+        placed = {1, 0, 0, 1, offset.x, offset.y};
+    } else {
+        if (m_transformStale) {
+            m_transform = computeTransform();
+            m_transformStale = false;
+        }
+        placed = m_transform;
     }
-    if (m_transformStale) {
-        m_transform = computeTransform();
-        m_transformStale = false;
-    }
-    return m_transform;
+    return m_transformAdjusted ? adjustTransform(placed) : placed;
 }
 
 /// For a node that is scaled, turned or skewed.

@@ -1,25 +1,16 @@
 /// The numbers that float up from a card or a hero.
 #pragma once
 
-#include "Classes/Zolta-Animation/ZtTransformProtocol.h"
 #include "game/foundation/widgets/ZRGBObject.h"
 #include "game/foundation/widgets/ZRichSprite.h"
+#include "game/foundation/widgets/ZTransformNode.h"
 
 namespace game {
 
-/// A sprite that a skeletal animation can bend: an extra transform follows its own.
-class ZTransformSprite : public ZRichSprite, public zolta_animation::ZtTransformProtocol {
+/// A sprite that a skeletal animation can bend.
+class ZTransformSprite : public ZTransformed<ZRichSprite> {
 public:
-    using ZRichSprite::ZRichSprite;
-
-    void setTransform(const Affine& transform) override { m_extraTransform = transform; }
-    Affine getTransform() const override { return m_extraTransform; }
-    Affine nodeToParentTransform() const override {
-        return ZRichSprite::nodeToParentTransform().then(m_extraTransform);
-    }
-
-private:
-    Affine m_extraTransform;
+    using ZTransformed::ZTransformed;
 };
 
 /// A row of digit sprites, of which the first is centred on the node's position.

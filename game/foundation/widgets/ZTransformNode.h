@@ -7,15 +7,25 @@
 
 namespace game {
 
-class ZTransformNode : public Layer, public zolta_animation::ZtTransformProtocol {
+/// A node of that base that a skeletal animation can bend: an extra transform follows the node's own.
+template <class Base>
+class ZTransformed : public Base, public zolta_animation::ZtTransformProtocol {
 public:
-    void setTransform(const Affine& transform) override { m_extraTransform = transform; }
+    using Base::Base;
+
+    void setTransform(const Affine& transform) override {
+        m_extraTransform = transform;
+        this->setTransformAdjusted(true);
+    }
     Affine getTransform() const override { return m_extraTransform; }
 
-    Affine nodeToParentTransform() const override { return Layer::nodeToParentTransform().then(m_extraTransform); }
+protected:
+    Affine adjustTransform(const Affine& placed) const override { return placed.then(m_extraTransform); }
 
 private:
     Affine m_extraTransform;
 };
+
+class ZTransformNode : public ZTransformed<Layer> {};
 
 } // namespace game

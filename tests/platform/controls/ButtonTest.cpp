@@ -46,6 +46,10 @@ protected:
 TEST_F(ButtonTouch, IsHighlightedWhileTheFingerIsOnItAndTellsWhereItLifted) {
     touches().began(0, kCenter);
     EXPECT_EQ(button->getState(), ControlState::Highlighted);
+    // Held, it grows about its middle, where it is drawn as where it is hit.
+    const Rect held = button->getBoundingBox();
+    EXPECT_NEAR(held.size.width, 40 * 1.06F, 1e-3F);
+    EXPECT_NEAR(held.left() + held.right(), 2 * kCenter.x, 1e-3F);
     EXPECT_EQ(touches().began(1, kCenter), nullptr);
     touches().moved(0, {90, 50});
     EXPECT_EQ(button->getState(), ControlState::Normal);
