@@ -23,18 +23,18 @@ void ActionManager::start(const Ref<Action>& action, Node& node) {
     }
     // Started before it is listed, so that a start which stops the node's other actions does not stop this one.
     action->startWithTarget(&node);
-    if (node.m_actionCount == 0) {
-        node.m_firstActionSlot = m_slots.size();
+    if (node.m_details->actionCount == 0) {
+        node.m_details->firstActionSlot = m_slots.size();
     }
     m_slots.push_back({&node, action});
-    ++node.m_actionCount;
+    ++node.m_details->actionCount;
 }
 
 template <class Visit>
 void ActionManager::forEachSlotOf(const Node& node, Visit visit) const {
     // Counted before the visits, which may vacate slots of the node.
-    int left = node.m_actionCount;
-    for (std::size_t i = node.m_firstActionSlot, count = m_slots.size(); left > 0 && i < count; ++i) {
+    int left = node.m_details->actionCount;
+    for (std::size_t i = node.m_details->firstActionSlot, count = m_slots.size(); left > 0 && i < count; ++i) {
         if (m_slots[i].node == &node) {
             --left;
             if (visit(i)) {
@@ -65,7 +65,7 @@ void ActionManager::cancel(Node& node, const Action* action) {
 /// Leaves a gap for the end of the tick to close. Dropping the action may destroy nodes, which cancel theirs.
 void ActionManager::vacate(std::size_t index) {
     const Slot dropped = std::exchange(m_slots[index], {});
-    --dropped.node->m_actionCount;
+    --dropped.node->m_details->actionCount;
 }
 
 void ActionManager::tick(float dt) {
@@ -88,7 +88,7 @@ void ActionManager::compact() {
     if (std::erase_if(m_slots, [](const Slot& slot) { return !slot.node; }) > 0) {
         // Backwards, so that each node ends up with the first of its slots.
         for (std::size_t i = m_slots.size(); i-- > 0;) {
-            m_slots[i].node->m_firstActionSlot = i;
+            m_slots[i].node->m_details->firstActionSlot = i;
         }
     }
 }

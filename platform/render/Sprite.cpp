@@ -80,16 +80,19 @@ Quad Sprite::getQuad(const Material& material) const {
 }
 
 void Sprite::draw(const Affine& toWorld) {
-    if (m_texture && !m_drawnRect.size.isEmpty()) {
-        if (!isMaterialKept()) [[unlikely]] {
-            keepMaterial();
-        }
-        const Material& material = *m_drawnMaterial;
-        renderer().drawRect(material, m_drawnRect, m_uvs, tintFor(material), toWorld);
+    // An empty rectangle first: the renderer's cull takes it as not empty. A kept material means a texture, which
+    // is then not read.
+    if (m_drawnRect.size.isEmpty() || (!isMaterialKept() && !keepMaterial())) [[unlikely]] {
+        return;
     }
+    const Material& material = *m_drawnMaterial;
+    renderer().drawRect(material, m_drawnRect, m_uvs, tintFor(material), toWorld);
 }
 
-void Sprite::keepMaterial() {
+bool Sprite::keepMaterial() {
+    if (!m_texture) {
+        return false;
+    }
     const Material material = getMaterial();
     const Material& stock = m_texture->getStockMaterial();
     if (material == stock) {
@@ -102,6 +105,7 @@ void Sprite::keepMaterial() {
         m_drawnMaterial = m_ownMaterial.get();
     }
     m_materialGeneration = Material::generation();
+    return true;
 }
 
 void Sprite::setGeometry(const FrameGeometry& points) {

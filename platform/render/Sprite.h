@@ -74,19 +74,22 @@ private:
                std::bit_cast<std::uint32_t>(m_drawnMaterial->brightness) ==
                    std::bit_cast<std::uint32_t>(getBrightness());
     }
-    void keepMaterial();
+    /// False, with nothing kept, without a texture.
+    bool keepMaterial();
     void setGeometry(const FrameGeometry& points);
     void updateQuad();
 
-    // What a frame reads of a drawn sprite, besides its node, tint and blend, comes first.
-    Ref<Texture> m_texture;
+    // What a frame reads of a drawn sprite follows its node, tint and blend at once, so that the three take three
+    // cache lines side by side: the node's 80 bytes leave these in the second and third (see Node).
+    unsigned m_materialGeneration = 0;
     /// Either `m_ownMaterial` or the texture's stock material, as of `m_materialGeneration`; 0 for none yet.
     const Material* m_drawnMaterial = nullptr;
-    unsigned m_materialGeneration = 0;
     /// Where the picture is drawn, mirrored as the flags say, and the texture coordinates of its corners in the
     /// order of a quad's vertices: a quad's positions are found from the rectangle, so only these are kept.
     Rect m_drawnRect;
     std::array<Point, 4> m_uvs;
+    /// Read only to find the material again.
+    Ref<Texture> m_texture;
     Ref<ShaderProgram> m_program;
     /// Made only for a material that is not the texture's stock one, so that most sprites stay small.
     std::unique_ptr<Material> m_ownMaterial;

@@ -12,15 +12,15 @@ namespace engine {
 namespace {
 
 // Siblings lie apart in memory, and a long row of them spends most of its visit waiting for each one to arrive. The
-// lines fetched ahead are those that a moved sprite's visit reads: the node's first, and the two of its tint, blend
-// and drawn state.
+// lines fetched ahead are those that a moved sprite's visit reads: the node's own, and the two of its tint and drawn
+// state that follow it.
 constexpr std::size_t kPrefetchDistance = 3;
 
 void prefetch(const Node* node) {
     const auto* bytes = reinterpret_cast<const char*>(node);
     __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + 192);
-    __builtin_prefetch(bytes + 256);
+    __builtin_prefetch(bytes + 64);
+    __builtin_prefetch(bytes + 128);
 }
 
 } // namespace
@@ -48,12 +48,12 @@ Node::~Node() {
     stopAllActions();
     unscheduleAll();
     for (const auto& child : m_children) {
-        child->m_parent = nullptr;
+        child->m_details->parent = nullptr;
     }
 }
 
 bool Node::isShown() const {
-    return m_visible && (!m_parent || m_parent->isShown());
+    return m_visible && (!m_details->parent || m_details->parent->isShown());
 }
 
 Node* Node::findChildAt(int index) const {
@@ -61,44 +61,45 @@ Node* Node::findChildAt(int index) const {
 }
 
 Node* Node::findChildByTag(int tag) const {
-    const auto found = std::ranges::find_if(m_children, [tag](const Ref<Node>& child) { return child->m_tag == tag; });
+    const auto found =
+        std::ranges::find_if(m_children, [tag](const Ref<Node>& child) { return child->m_details->tag == tag; });
     return found != m_children.end() ? found->get() : nullptr;
 }
 
 void Node::addChild(Ref<Node> child) {
-    const int z = child ? child->m_z : 0;
+    const int z = child ? child->m_details->z : 0;
     addChild(std::move(child), z);
 }
 
 void Node::addChild(Ref<Node> child, int z) {
-    const int tag = child ? child->m_tag : kNoTag;
+    const int tag = child ? child->m_details->tag : kNoTag;
     addChild(std::move(child), z, tag);
 }
 
 void Node::addChild(Ref<Node> child, int z, int tag) {
     if (ENGINE_CHECK(child && child != this, "A child must be another node") &&
-        ENGINE_CHECK(!child->m_parent, "The child already has a parent")) {
+        ENGINE_CHECK(!child->m_details->parent, "The child already has a parent")) {
         attachChild(std::move(child), z, tag);
     }
 }
 
 void Node::attachChild(Ref<Node> child, int z, int tag) {
-    child->m_z = z;
-    child->m_tag = tag;
+    child->m_details->z = z;
+    child->m_details->tag = tag;
     insertChild(child);
     child->setParent(this);
-    if (m_running) {
+    if (m_details->running) {
         child->onEnter();
-        if (child->m_parent == this) {
+        if (child->m_details->parent == this) {
             child->onEnterTransitionDidFinish();
         }
     }
 }
 
 void Node::insertChild(Ref<Node> child) {
-    const auto place =
-        std::ranges::upper_bound(m_children, child->m_z, {}, [](const Ref<Node>& other) { return other->m_z; });
-    m_nextVisited += static_cast<std::size_t>(place - m_children.begin()) < m_nextVisited;
+    const auto place = std::ranges::upper_bound(m_children, child->m_details->z, {},
+                                                [](const Ref<Node>& other) { return other->m_details->z; });
+    m_details->nextVisited += static_cast<std::size_t>(place - m_children.begin()) < m_details->nextVisited;
     m_children.insert(place, std::move(child));
 }
 
@@ -107,8 +108,8 @@ bool Node::eraseChild(const Node* child) {
     if (place == m_children.end()) {
         return false;
     }
-    m_nextVisited -= static_cast<std::size_t>(place - m_children.begin()) < m_nextVisited;
-    if (m_visiting) {
+    m_details->nextVisited -= static_cast<std::size_t>(place - m_children.begin()) < m_details->nextVisited;
+    if (m_details->visiting) {
         // The walk holds no count of its own, so a child that leaves now lives until the frame ends.
         addToPool(std::move(*place));
     }
@@ -117,13 +118,13 @@ bool Node::eraseChild(const Node* child) {
 }
 
 void Node::removeChild(Node* child, bool cleanUp) {
-    if (!child || child->m_parent != this) {
+    if (!child || child->m_details->parent != this) {
         return;
     }
     // An exit hook may remove this node too, or hold the child's last count.
     const Ref<Node> self = this;
     const Ref<Node> leaving = child;
-    if (m_running || child->m_running) {
+    if (m_details->running || child->m_details->running) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
@@ -145,18 +146,18 @@ void Node::removeAllChildren(bool cleanUp) {
 }
 
 void Node::removeFromParent(bool cleanUp) {
-    if (m_parent) {
-        m_parent->removeChild(this, cleanUp);
+    if (m_details->parent) {
+        m_details->parent->removeChild(this, cleanUp);
     }
 }
 
 void Node::setZOrder(int z) {
-    m_z = z;
-    if (m_parent) {
+    m_details->z = z;
+    if (m_details->parent) {
         // While out of its parent's list, nothing else may hold it.
         const Ref<Node> self = this;
-        if (m_parent->eraseChild(this)) {
-            m_parent->insertChild(self);
+        if (m_details->parent->eraseChild(this)) {
+            m_details->parent->insertChild(self);
         }
     }
 }
@@ -164,22 +165,22 @@ void Node::setZOrder(int z) {
 /// Hooks add and remove children, so the walk is over a copy.
 void Node::forEachChild(void (Node::*hook)()) {
     for (const auto& child : std::vector(m_children)) {
-        if (child->m_parent == this) {
+        if (child->m_details->parent == this) {
             (child.get()->*hook)();
         }
     }
 }
 
 void Node::setRunning(bool running) {
-    m_running = running;
-    m_paused = !running;
+    m_details->running = running;
+    m_details->paused = !running;
 }
 
 /// A child's hook may exit this node. That reaches all children, and the rest of this walk must not undo it.
 void Node::onEnter() {
     setRunning(true);
     for (const auto& child : std::vector(m_children)) {
-        if (m_running && child->m_parent == this) {
+        if (m_details->running && child->m_details->parent == this) {
             child->onEnter();
         }
     }
@@ -196,7 +197,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     setRunning(false);
     for (const auto& child : std::vector(m_children)) {
-        if (!m_running && child->m_parent == this) {
+        if (!m_details->running && child->m_details->parent == this) {
             child->onExit();
         }
     }
@@ -242,25 +243,25 @@ void Node::visitContent(const Affine& toWorld) {
 }
 
 void Node::visitChildren(const Affine& toWorld, bool drawn) {
-    const std::size_t outerVisit = std::exchange(m_nextVisited, 0);
-    const bool outerVisiting = std::exchange(m_visiting, true);
+    const std::size_t outerVisit = std::exchange(m_details->nextVisited, 0);
+    const bool outerVisiting = std::exchange(m_details->visiting, true);
     const auto visitNext = [&] {
-        if (m_nextVisited + kPrefetchDistance < m_children.size()) {
-            prefetch(m_children[m_nextVisited + kPrefetchDistance].get());
+        if (m_details->nextVisited + kPrefetchDistance < m_children.size()) {
+            prefetch(m_children[m_details->nextVisited + kPrefetchDistance].get());
         }
-        m_children[m_nextVisited++]->visit(toWorld);
+        m_children[m_details->nextVisited++]->visit(toWorld);
     };
     if (!drawn) {
-        while (m_nextVisited < m_children.size() && m_children[m_nextVisited]->m_z < 0) {
+        while (m_details->nextVisited < m_children.size() && m_children[m_details->nextVisited]->m_details->z < 0) {
             visitNext();
         }
         draw(toWorld);
     }
-    while (m_nextVisited < m_children.size()) {
+    while (m_details->nextVisited < m_children.size()) {
         visitNext();
     }
-    m_visiting = outerVisiting;
-    m_nextVisited = outerVisit;
+    m_details->visiting = outerVisiting;
+    m_details->nextVisited = outerVisit;
 }
 
 Action* Node::runAction(Ref<Action> action) {
@@ -278,17 +279,17 @@ Action* Node::runTaggedAction(int tag, Ref<Action> action) {
 }
 
 Action* Node::getActionByTag(int tag) const {
-    return m_actionCount > 0 ? actions().find(*this, tag) : nullptr;
+    return m_details->actionCount > 0 ? actions().find(*this, tag) : nullptr;
 }
 
 void Node::stopAction(Action* action) {
-    if (action && m_actionCount > 0) {
+    if (action && m_details->actionCount > 0) {
         actions().cancel(*this, action);
     }
 }
 
 void Node::stopAllActions() {
-    if (m_actionCount > 0) {
+    if (m_details->actionCount > 0) {
         actions().cancel(*this, nullptr);
     }
 }
@@ -314,7 +315,7 @@ void Node::unschedule(std::string_view key) {
 }
 
 void Node::unscheduleAll() {
-    if (std::exchange(m_everScheduled, false)) {
+    if (std::exchange(m_details->everScheduled, false)) {
         scheduler().unscheduleAll(this);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -28,11 +29,11 @@ public:
     /// Without the size: a constructor that throws frees its node so.
     static void operator delete(void* node, std::align_val_t align) noexcept;
 
-    int getTag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
+    int getTag() const { return m_details->tag; }
+    void setTag(int tag) { m_details->tag = tag; }
     /// The member name that a layout gave the node.
-    const std::string& getName() const { return m_name; }
-    void setName(std::string_view name) { m_name = name; }
+    const std::string& getName() const { return m_details->name; }
+    void setName(std::string_view name) { m_details->name = name; }
 
     bool isVisible() const { return m_visible; }
     virtual void setVisible(bool visible) { m_visible = visible; }
@@ -70,24 +71,24 @@ public:
     bool isPlacedByCorner() const { return m_placedByCorner; }
     void setPlacedByCorner(bool byCorner);
 
-    float getScaleX() const { return m_scale.x; }
-    float getScaleY() const { return m_scale.y; }
+    float getScaleX() const { return m_details->scale.x; }
+    float getScaleY() const { return m_details->scale.y; }
     void setScale(float x, float y);
     void setScale(float scale) { setScale(scale, scale); }
-    void setScaleX(float x) { setScale(x, m_scale.y); }
-    void setScaleY(float y) { setScale(m_scale.x, y); }
+    void setScaleX(float x) { setScale(x, m_details->scale.y); }
+    void setScaleY(float y) { setScale(m_details->scale.x, y); }
 
     /// Degrees, clockwise. The x rotation turns the node's vertical axis, the y rotation its horizontal one.
-    float getRotation() const { return m_rotation.x; }
-    float getRotationX() const { return m_rotation.x; }
-    float getRotationY() const { return m_rotation.y; }
+    float getRotation() const { return m_details->rotation.x; }
+    float getRotationX() const { return m_details->rotation.x; }
+    float getRotationY() const { return m_details->rotation.y; }
     virtual void setRotation(float degrees);
     void setRotationX(float degrees);
     void setRotationY(float degrees);
 
     /// Degrees.
-    float getSkewX() const { return m_skew.x; }
-    float getSkewY() const { return m_skew.y; }
+    float getSkewX() const { return m_details->skew.x; }
+    float getSkewY() const { return m_details->skew.y; }
     void setSkew(float x, float y);
 
     /// Serves drawing and hit tests alike. A node whose transform is more than its place changes it through
@@ -112,9 +113,9 @@ public:
 
     // Tree. Children are always in the order of their z, and of their arrival within one z.
 
-    Node* getParent() const { return m_parent; }
+    Node* getParent() const { return m_details->parent; }
     /// Called by the parent as it adds or removes this node; override it to learn of that.
-    virtual void setParent(Node* parent) { m_parent = parent; }
+    virtual void setParent(Node* parent) { m_details->parent = parent; }
     /// The nearest ancestor of that type.
     template <class T>
     T* findAncestor() const;
@@ -145,13 +146,13 @@ public:
     void removeFromParent(bool cleanUp = true);
 
     /// Children with a negative z are drawn behind their parent.
-    int getZOrder() const { return m_z; }
+    int getZOrder() const { return m_details->z; }
     /// Makes the node the last of its new z among its siblings.
     void setZOrder(int z);
 
     // Life cycle. The hooks reach the whole subtree. They may be called by hand, in any order and repeatedly.
 
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_details->running; }
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
@@ -160,9 +161,9 @@ public:
     virtual void cleanUp();
 
     /// A paused node's actions and timers wait. Entering resumes and exiting pauses; a new node is paused.
-    bool isPaused() const { return m_paused; }
-    void pause() { m_paused = true; }
-    void resume() { m_paused = false; }
+    bool isPaused() const { return m_details->paused; }
+    void pause() { m_details->paused = true; }
+    void resume() { m_details->paused = false; }
 
     // Drawing.
 
@@ -175,7 +176,7 @@ public:
     virtual Action* runAction(Ref<Action> action);
     Action* runTaggedAction(int tag, Ref<Action> action);
     Action* getActionByTag(int tag) const;
-    int getActionCount() const { return m_actionCount; }
+    int getActionCount() const { return m_details->actionCount; }
     void stopAction(Action* action);
     /// Stops the oldest action with that tag.
     void stopActionByTag(int tag) { stopAction(getActionByTag(tag)); }
@@ -241,8 +242,32 @@ private:
     void scaleOrTurnChanged();
     void refreshContentSize() const;
 
-    // What a frame reads of a node that is moved and drawn comes first, so that it takes as few cache lines as can
-    // be: the flags beside the position that a move sets, the rest of an upright node's place, and the children.
+    /// What a frame does not read of a leaf that is only moved and drawn. It is kept apart, so that a node is small
+    /// and what a frame reads of many nodes lies close together in the node heap.
+    struct Details {
+        Point scale{1, 1};
+        Point rotation;
+        Point skew;
+        Affine transform;
+        bool running = false;
+        bool paused = true;
+        bool everScheduled = false;
+        /// While its `visitContent` runs; children that leave meanwhile are kept alive.
+        bool visiting = false;
+        int actionCount = 0;
+        /// While the node acts, no slot of its actions lies before this one in the action manager.
+        std::size_t firstActionSlot = 0;
+        int z = 0;
+        int tag = kNoTag;
+        Node* parent = nullptr;
+        /// The place of a visit that is under way, kept true as children come and go.
+        std::size_t nextVisited = 0;
+        std::string name;
+    };
+
+    // What a frame reads of a node that is moved and drawn is all the node holds itself, 80 bytes that a subclass's
+    // members follow at once (see Sprite): the flags beside the position that a move sets, the rest of an upright
+    // node's place, and the children.
     mutable bool m_transformStale = false;
     mutable bool m_contentSizeStale = false;
     bool m_placedByCorner = false;
@@ -256,29 +281,13 @@ private:
     Point m_anchor;
     mutable Size m_contentSize;
     std::vector<Ref<Node>> m_children;
-    Point m_scale{1, 1};
-    Point m_rotation;
-    Point m_skew;
-    mutable Affine m_transform;
-    bool m_running = false;
-    bool m_paused = true;
-    bool m_everScheduled = false;
-    /// While its `visitContent` runs; children that leave meanwhile are kept alive.
-    bool m_visiting = false;
-    int m_actionCount = 0;
-    /// While the node acts, no slot of its actions lies before this one in the action manager.
-    std::size_t m_firstActionSlot = 0;
-    int m_z = 0;
-    int m_tag = kNoTag;
-    Node* m_parent = nullptr;
-    /// The place of a visit that is under way, kept true as children come and go.
-    std::size_t m_nextVisited = 0;
-    std::string m_name;
+    /// Never null: made with the node, by the system's allocator, away from the nodes.
+    std::unique_ptr<Details> m_details = std::make_unique<Details>();
 };
 
 template <class T>
 T* Node::findAncestor() const {
-    for (Node* node = m_parent; node; node = node->m_parent) {
+    for (Node* node = m_details->parent; node; node = node->m_details->parent) {
         if (auto* found = dynamic_cast<T*>(node)) {
             return found;
         }

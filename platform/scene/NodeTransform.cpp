@@ -32,32 +32,32 @@ void Node::setPlacedByCorner(bool byCorner) {
 }
 
 void Node::setScale(float x, float y) {
-    m_scale = {x, y};
+    m_details->scale = {x, y};
     scaleOrTurnChanged();
 }
 
 void Node::setRotation(float degrees) {
-    m_rotation = {degrees, degrees};
+    m_details->rotation = {degrees, degrees};
     scaleOrTurnChanged();
 }
 
 void Node::setRotationX(float degrees) {
-    m_rotation.x = degrees;
+    m_details->rotation.x = degrees;
     scaleOrTurnChanged();
 }
 
 void Node::setRotationY(float degrees) {
-    m_rotation.y = degrees;
+    m_details->rotation.y = degrees;
     scaleOrTurnChanged();
 }
 
 void Node::setSkew(float x, float y) {
-    m_skew = {x, y};
+    m_details->skew = {x, y};
     scaleOrTurnChanged();
 }
 
 void Node::scaleOrTurnChanged() {
-    m_upright = m_rotation == Point{} && m_scale == Point{1, 1} && m_skew == Point{};
+    m_upright = m_details->rotation == Point{} && m_details->scale == Point{1, 1} && m_details->skew == Point{};
     m_onlyMoved = m_upright && !m_transformAdjusted;
     m_transformStale = true;
 }
@@ -75,10 +75,10 @@ Affine Node::adjustedTransform() const {
         placed = {1, 0, 0, 1, offset.x, offset.y};
     } else {
         if (m_transformStale) {
-            m_transform = computeTransform();
+            m_details->transform = computeTransform();
             m_transformStale = false;
         }
-        placed = m_transform;
+        placed = m_details->transform;
     }
     return m_transformAdjusted ? adjustTransform(placed) : placed;
 }
@@ -88,21 +88,23 @@ Affine Node::computeTransform() const {
     const Point anchor = getAnchorInPoints();
     const Point origin = m_placedByCorner ? m_position + anchor : m_position;
     Affine transform{1, 0, 0, 1, origin.x, origin.y};
-    if (m_rotation != Point{}) {
-        const float x = toRadians(m_rotation.x);
-        const float y = toRadians(m_rotation.y);
+    if (m_details->rotation != Point{}) {
+        const float x = toRadians(m_details->rotation.x);
+        const float y = toRadians(m_details->rotation.y);
         transform = {std::cos(y), -std::sin(y), std::sin(x), std::cos(x), origin.x, origin.y};
     }
-    transform = transform.scaled(m_scale.x, m_scale.y);
-    if (m_skew != Point{}) {
-        transform = Affine{1, std::tan(toRadians(m_skew.y)), std::tan(toRadians(m_skew.x)), 1, 0, 0}.then(transform);
+    transform = transform.scaled(m_details->scale.x, m_details->scale.y);
+    if (m_details->skew != Point{}) {
+        transform =
+            Affine{1, std::tan(toRadians(m_details->skew.y)), std::tan(toRadians(m_details->skew.x)), 1, 0, 0}.then(
+                transform);
     }
     return transform.translated(-anchor.x, -anchor.y);
 }
 
 Affine Node::nodeToWorldTransform() const {
     Affine transform = nodeToParentTransform();
-    for (const Node* node = m_parent; node; node = node->m_parent) {
+    for (const Node* node = m_details->parent; node; node = node->m_details->parent) {
         transform = transform.then(node->nodeToParentTransform());
     }
     return transform;

@@ -84,7 +84,7 @@ Scheduler::Entry* Scheduler::find(Kind kind, const Trackable* target, std::strin
 Scheduler::Entry& Scheduler::add(Kind kind, Trackable* target, std::string_view key) {
     auto* node = dynamic_cast<Node*>(target);
     if (node) {
-        node->m_everScheduled = true;
+        node->m_details->everScheduled = true;
     }
     const auto& entry = (kind == Kind::Update ? m_updates : m_timers)
                             .emplace_back(std::make_shared<Entry>(
