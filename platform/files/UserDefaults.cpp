@@ -107,8 +107,8 @@ bool UserDefaults::flush() {
 }
 
 bool UserDefaults::flushNow() {
-    m_flushWanted = false;
     if (!m_changed) {
+        m_flushWanted = false;
         return true;
     }
     std::string text;
@@ -116,9 +116,11 @@ bool UserDefaults::flushNow() {
         text += fmt::format("{}={}\n", escape(key), escape(value));
     }
     if (!writeFileAtomically(m_path, text)) {
+        // Still asked for, so that going to the background or quitting tries again.
         logError("Cannot write the settings to {}", m_path);
         return false;
     }
+    m_flushWanted = false;
     m_changed = false;
     return true;
 }

@@ -31,7 +31,8 @@ public:
     /// Asks for `flushNow`. The shared store does it once at the end of the frame, however often it was asked in it,
     /// and at the latest when the store goes; any other store at once, and says whether it succeeded.
     bool flush();
-    /// Writes the store, atomically, if it has changed. A failure is logged, and the next flush tries again.
+    /// Writes the store, atomically, if it has changed. A failure is logged, and the next flush tries again: for the
+    /// shared store also going to the background or quitting.
     bool flushNow();
 
 private:

@@ -102,6 +102,28 @@ TEST(UserDefaults, TheSharedStoreWritesAtTheEndOfTheFrameOrAtOnceWhenItMust) {
     }
 }
 
+TEST(UserDefaults, TheSharedStoreWritesWhatTheEndOfAFrameFailedToWriteOnGoingToTheBackgroundOrQuitting) {
+    const test::TempRoots roots;
+    UserDefaults::purgeInstance();
+    const std::string path = FileUtils::getWritablePath().append("user-defaults.txt");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"going to the background", [] { UserDefaults::flushInstance(); }},
+        {"the end of the process", [] { UserDefaults::purgeInstance(); }},
+    };
+    for (const auto& [way, now] : ways) {
+        const test::LogCapture log;
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        UserDefaults::getInstance().setString("music", way);
+        UserDefaults::getInstance().flush();
+        scheduler().tick(0);
+        EXPECT_EQ(log.count(path), 1) << way;
+        std::filesystem::remove(path);
+        now();
+        EXPECT_EQ(UserDefaults(path).getString("music", "none"), way);
+    }
+}
+
 TEST(UserDefaults, SurvivesDamageAndRetriesAFailedWriteWithoutLitter) {
     const test::TempDir folder;
     const std::string path = folder.path() / "store";
