@@ -54,7 +54,7 @@ double median(std::vector<double> values) {
     std::free(memory);
 }
 
-// Nodes are aligned to cache lines, and come from these.
+// Nodes are aligned to cache lines. They come from the node heap, and from these only when they are too large for it.
 [[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment) {
     ++t_allocations;
     const auto align = static_cast<std::size_t>(alignment);
