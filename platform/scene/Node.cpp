@@ -47,7 +47,9 @@ void Node::operator delete(void* node, std::align_val_t align) noexcept {
 Node::~Node() {
     stopAllActions();
     unscheduleAll();
-    for (const auto& child : m_children) {
+    // The children go here, while this node can still answer about itself: its details, the last member, go first.
+    const std::vector<Ref<Node>> children = std::move(m_children);
+    for (const auto& child : children) {
         child->m_details->parent = nullptr;
     }
 }

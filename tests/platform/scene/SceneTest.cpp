@@ -110,6 +110,23 @@ TEST(Node, RefusesASecondParentAndIgnoresStrangers) {
     EXPECT_EQ(log.count("Assert failed"), 1);
 }
 
+TEST(Node, ItsChildrenGoWhileItCanStillBeAskedAboutItself) {
+    // A child that tells its owner when it goes, as a cell tells its list.
+    struct Told : Node {
+        Told(Node& owner, std::vector<int>& heard) : owner(owner), heard(heard) {}
+        ~Told() override { heard.push_back(owner.getTag()); }
+        Node& owner;
+        std::vector<int>& heard;
+    };
+    std::vector<int> heard;
+    {
+        const auto owner = make<Node>();
+        owner->setTag(7);
+        owner->addChild(make<Told>(*owner, heard));
+    }
+    EXPECT_THAT(heard, ElementsAre(7));
+}
+
 TEST(Node, AChildAddedByAnEnterHookIsEnteredOnce) {
     Node root;
     const auto early = make<Spy<Node>>("early");
