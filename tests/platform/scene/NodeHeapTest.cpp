@@ -113,7 +113,7 @@ struct Refused : Node {
 // Under the sanitizers nodes come from the system's allocator, whose leak check then finds a block not given back.
 TEST(NodeHeap, ANodeWhoseConstructorThrowsGivesItsBlockBack) {
     static_assert(sizeof(Refused) == sizeof(Node));
-    const void* before = make<Node>().get();
+    [[maybe_unused]] const void* before = make<Node>().get();
     EXPECT_THROW(make<Refused>(), std::runtime_error);
     const Ref<Node> after = make<Node>();
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
