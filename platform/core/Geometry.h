@@ -1,7 +1,11 @@
 /// Points, sizes, rectangles and affine transforms. The y axis points up.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <optional>
 
@@ -96,6 +100,15 @@ struct Affine {
 
     /// Whether it neither turns, scales nor skews.
     constexpr bool onlyMoves() const { return a == 1 && b == 0 && c == 0 && d == 1; }
+    /// The same, told by the bits of a, b, c and d, two at a time, for a path that asks it of every quad. A negative
+    /// zero answers false.
+    bool onlyMovesByBits() const {
+        constexpr auto kMoving = std::bit_cast<std::array<std::uint64_t, 2>>(std::array{1.0F, 0.0F, 0.0F, 1.0F});
+        // Read in place, as the four come first: a copy of them made first would be written out and read back.
+        std::array<std::uint64_t, 2> numbers{};
+        std::memcpy(numbers.data(), this, sizeof(numbers));
+        return numbers[0] == kMoving[0] && numbers[1] == kMoving[1];
+    }
 
     constexpr Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The smallest upright rectangle around the transformed one.

@@ -9,9 +9,6 @@
 #include "platform/scene/FrameTarget.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <span>
 #include <vector>
 
@@ -137,15 +134,8 @@ inline Renderer& renderer() {
 
 inline void Renderer::drawRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs, Rgba color,
                                const Affine& toWorld) {
-    // Whether it only moves, told by the bits of its first four numbers (a, b, c, d), two at a time. A negative zero
-    // takes the longer way, to the same result.
-    constexpr auto kMoving = std::bit_cast<std::array<std::uint64_t, 2>>(std::array{1.0F, 0.0F, 0.0F, 1.0F});
-    std::uint64_t ab = 0;
-    std::uint64_t cd = 0;
-    const auto* numbers = reinterpret_cast<const char*>(&toWorld);
-    std::memcpy(&ab, numbers, sizeof(ab));
-    std::memcpy(&cd, numbers + sizeof(ab), sizeof(cd));
-    if (ab != kMoving[0] || cd != kMoving[1]) [[unlikely]] {
+    // A negative zero takes the longer way, to the same result.
+    if (!toWorld.onlyMovesByBits()) [[unlikely]] {
         drawTransformedRect(material, local, uvs, color, toWorld);
         return;
     }
