@@ -90,7 +90,7 @@ void NodeHeap::release(void* block, std::size_t align) noexcept {
     {
         const std::scoped_lock lock(m_mutex);
         if (Chunk* chunk = chunkOf(block)) {
-            std::uint8_t& index = chunk->sizeClassOf(block);
+            const std::size_t index = chunk->sizeClassOf(block);
             m_free[index] = new (block) FreeBlock{m_free[index]};
             return;
         }
