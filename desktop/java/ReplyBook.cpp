@@ -325,9 +325,6 @@ std::optional<Json::Value> ReplyBook::former(const Json::Value& written, const J
         if (edits->empty()) {
             return last && last->isString() ? std::optional(*last) : std::nullopt;
         }
-        if (!editRecordsInTurn({}, *edits)) {
-            recordsMisread(written, source, *edits);
-        }
         // A former value that is no text is left out, as for a text that grows.
         if (!last || !last->isString()) {
             return std::nullopt;
@@ -731,14 +728,12 @@ std::optional<std::string> ReplyBook::recordsFromPlaces(std::string_view edits, 
         }
         filled += (filled.empty() ? "" : " ") + pair;
     }
-    if (!sent) {
-        // Until then, only the form of the other edits is known.
-        if (!filled.empty() && !editRecordsInTurn({}, filled)) {
-            recordsMisread(written, source, edits);
-        }
-        return std::nullopt;
+    // Until every place was sent, only the form of the other edits is known, and the edits as written say more than
+    // what is left of them.
+    if (!filled.empty() && !editRecordsInTurn({}, filled)) {
+        recordsMisread(written, source, sent ? filled : edits);
     }
-    return filled;
+    return sent ? std::optional(std::move(filled)) : std::nullopt;
 }
 
 } // namespace desktop

@@ -48,6 +48,7 @@ private:
                      std::string_view key);
     const Json::Value* lastAt(const std::string& place) const;
     /// The edits of records with "4:@Gain/Magics" filled in from the text last sent there; nothing until it was sent.
+    /// Edits that do not read as edits are a mistake either way.
     std::optional<std::string> recordsFromPlaces(std::string_view edits, const Json::Value& written,
                                                  const JsonSource& source) const;
     /// Reports an edit of records that does not read as one; `edits` as filled in from the places it names.

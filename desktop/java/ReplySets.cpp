@@ -164,18 +164,19 @@ void layOver(Json::Value& base, const Json::Value& top) {
 }
 
 /// Follows a path such as "UserInfo/Cards/0"; null when it leads nowhere.
-Json::Value descend(Json::Value value, const std::string& path) {
+const Json::Value& descend(const Json::Value& value, const std::string& path) {
+    static const Json::Value nowhere;
+    const Json::Value* at = &value;
     std::istringstream steps(path);
     for (std::string step; std::getline(steps, step, '/');) {
-        const Json::Value outer = std::move(value);
         Json::ArrayIndex index = 0;
-        if (outer.isArray() && std::from_chars(step.data(), step.data() + step.size(), index).ec == std::errc()) {
-            value = outer[index];
+        if (at->isArray() && std::from_chars(step.data(), step.data() + step.size(), index).ec == std::errc()) {
+            at = &(*at)[index];
         } else {
-            value = outer.isObject() ? outer[step] : Json::Value();
+            at = at->isObject() ? &(*at)[step] : &nowhere;
         }
     }
-    return value;
+    return *at;
 }
 
 } // namespace
@@ -326,14 +327,15 @@ Json::Value ReplySets::include(const Json::Value& reference, Trail trail) {
         trail.push_back(files.front());
         expanded = m_expanded.emplace(files.front(), expand(files.front()->getRoot(), trail)).first;
     }
-    Json::Value included = expanded->second;
-    if (hash != std::string::npos) {
-        included = descend(std::move(included), text.substr(hash + 1));
-        if (included.isNull()) {
-            including.fail(reference, fmt::format("{}.json has no {}", key, text.substr(hash + 1)));
-        }
+    if (hash == std::string::npos) {
+        return expanded->second;
     }
-    return included;
+    // Only the part named is copied out of the file.
+    const Json::Value& part = descend(expanded->second, text.substr(hash + 1));
+    if (part.isNull()) {
+        including.fail(reference, fmt::format("{}.json has no {}", key, text.substr(hash + 1)));
+    }
+    return part;
 }
 
 // Cases inside a reply choose by what was sent only: a fragment stands in the replies to many requests, and the
