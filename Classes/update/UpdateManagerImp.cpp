@@ -10,6 +10,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/files/Configuration.h"
 
+#include <cstdlib>
 #include <future>
 
 namespace zolta {
@@ -74,9 +75,14 @@ FileList readLocalList() {
 }
 
 UpdateManager* UpdateManager::sharedInstance() {
-    // Not immortal: its threads must not run on while the process exits.
-    static UpdateManagerImp instance;
-    return &instance;
+    // Never destroyed, since the texture thread may still look a file up while the process exits. Its own threads do
+    // not run on then: they are stopped where the destructor of a static made now would run.
+    static UpdateManagerImp* const instance = [] {
+        auto* made = new UpdateManagerImp;
+        std::atexit([] { instance->stopWork(); });
+        return made;
+    }();
+    return instance;
 }
 
 UpdateManagerImp::UpdateManagerImp(engine::HttpTimeouts timeouts, ListReader readList)
@@ -85,6 +91,10 @@ UpdateManagerImp::UpdateManagerImp(engine::HttpTimeouts timeouts, ListReader rea
 }
 
 UpdateManagerImp::~UpdateManagerImp() {
+    stopWork();
+}
+
+void UpdateManagerImp::stopWork() {
     const std::scoped_lock lock(m_workerMutex);
     stopThreads();
 }

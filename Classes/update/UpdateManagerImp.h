@@ -40,6 +40,8 @@ public:
     std::string getInuseVersion() const override;
     bool hasBigChange(std::string_view version) const override;
     bool isListRead() const override;
+    /// Stops the check and the download, and waits for them. Names are still looked up afterwards.
+    void stopWork();
 
 private:
     /// Called with no loader running.

@@ -19,6 +19,7 @@
 #include <random>
 #include <set>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace zolta {
 namespace {
@@ -443,6 +444,27 @@ TEST(UpdateRestartThread, AProcessKilledWhileSavingLeavesTheListOfItsEarlierUpda
     UpdateServer server;
     EXPECT_EQ(update(restarted, server, first), kDone);
     EXPECT_THAT(server.takeRequests(), ElementsAre(StartsWith("/check")));
+}
+
+
+// Other threads, the texture loader's among them, may look a file up while the process exits, after the statics made
+// since the manager have gone.
+TEST(UpdateExitThread, TheSharedManagerStillAnswersWhileTheProcessExits) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process, in which the manager is made below
+    const auto lookUpWhileExiting = [] {
+        static std::optional<test::TempRoots> roots;
+        static std::string before;
+        roots.emplace();
+        std::atexit([] {
+            const bool same = UpdateManager::sharedInstance()->pathForName("menu.png") == before;
+            roots.reset();
+            std::_Exit(same ? 3 : 4);
+        });
+        before = UpdateManager::sharedInstance()->pathForName("menu.png");
+        ::alarm(30); // what reads a destroyed manager may wait for ever
+        std::exit(0);
+    };
+    EXPECT_EXIT(lookUpWhileExiting(), testing::ExitedWithCode(3), "");
 }
 
 } // namespace
