@@ -446,7 +446,6 @@ TEST(UpdateRestartThread, AProcessKilledWhileSavingLeavesTheListOfItsEarlierUpda
     EXPECT_THAT(server.takeRequests(), ElementsAre(StartsWith("/check")));
 }
 
-
 // Other threads, the texture loader's among them, may look a file up while the process exits, after the statics made
 // since the manager have gone.
 TEST(UpdateExitThread, TheSharedManagerStillAnswersWhileTheProcessExits) {
