@@ -25,7 +25,8 @@ enum class UM_ERROR {
 /// A check runs on a worker thread; every operation may be called from any thread.
 class UpdateManager {
 public:
-    /// The first call starts reading the list of downloaded files from the writable path.
+    /// The first call starts reading the list of downloaded files from the writable path. It lasts as long as the
+    /// process and answers lookups to the end; at exit its check and download are stopped.
     static UpdateManager* sharedInstance();
 
     /// Starts a check, which downloads whatever differs. On true the state is already `Checking`. False while another
