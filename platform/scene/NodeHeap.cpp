@@ -105,7 +105,9 @@ std::size_t NodeHeap::blocksAllocatedOnThisThread() {
 void* NodeHeap::cut(std::size_t sizeClass) {
     const std::size_t bytes = sizeClass * kBlockAlign;
     if (static_cast<std::size_t>(m_end - m_next) < bytes) {
-        // The rest of the old chunk, less than one block of this size, is left unused.
+        // The rest of the old chunk, less than one block of this size, is left unused. Room in the list first, so that
+        // a chunk once mapped is always noted.
+        m_chunks.reserve(m_chunks.size() + 1);
         auto* chunk = new (mapChunk()) Chunk{};
         m_chunks.insert(std::upper_bound(m_chunks.begin(), m_chunks.end(), chunk), chunk);
         m_next = chunk->start() + Chunk::kFirstBlock;
