@@ -87,7 +87,7 @@ void Renderer::drawTransformedRect(const Material& material, const Rect& local, 
 
 Quad& Renderer::queuedAfterLimit(const Material& material) {
     const std::size_t count = queuedCount();
-    if (count == 0 || count == kMaxQuadsPerCall || (&material != m_sharedMaterial && material != m_material)) {
+    if (count == 0 || count == kMaxQuadsPerCall || isOtherMaterial(material)) {
         startRun(material);
     }
     if (m_nextQuad == m_quads.data() + m_quads.size()) {

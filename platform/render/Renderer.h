@@ -86,10 +86,15 @@ private:
     /// The place of the next quad of that material in the queue, whose every field the caller sets.
     Quad& queued(const Material& material) {
         // A dropped quad changes nothing, so only visible ones are compared.
-        if (m_nextQuad == m_quadLimit || (&material != m_sharedMaterial && material != m_material)) [[unlikely]] {
+        if (m_nextQuad == m_quadLimit || isOtherMaterial(material)) [[unlikely]] {
             return queuedAfterLimit(material);
         }
         return *m_nextQuad++;
+    }
+    /// Whether a quad of that material cannot join the run that is queued: the stock material it began with is told by
+    /// its address.
+    bool isOtherMaterial(const Material& material) const {
+        return &material != m_sharedMaterial && material != m_material;
     }
     /// `queued` where a new run or more room may be needed.
     Quad& queuedAfterLimit(const Material& material);
