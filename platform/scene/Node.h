@@ -95,11 +95,7 @@ public:
     /// `adjustTransform`.
     Affine nodeToParentTransform() const {
         // Most nodes are only moved, and their transform is found here without a call.
-        if (m_onlyMoved) {
-            const Point offset = movedOffset();
-            return {1, 0, 0, 1, offset.x, offset.y};
-        }
-        return adjustedTransform();
+        return m_onlyMoved ? movedTransform() : adjustedTransform();
     }
     Affine nodeToWorldTransform() const;
     Point toWorld(Point local) const { return nodeToWorldTransform().apply(local); }
@@ -233,6 +229,11 @@ private:
         const Point anchor = getAnchorInPoints();
         const Point origin = m_placedByCorner ? m_position + anchor : m_position;
         return origin - anchor;
+    }
+    /// The transform of an upright node, before any adjustment.
+    Affine movedTransform() const {
+        const Point offset = movedOffset();
+        return {1, 0, 0, 1, offset.x, offset.y};
     }
     /// For a node that is not only moved.
     Affine adjustedTransform() const;

@@ -68,18 +68,12 @@ void Node::setTransformAdjusted(bool adjusted) {
 }
 
 Affine Node::adjustedTransform() const {
-    Affine placed;
-    if (m_upright) {
-        // Found again more cheaply than a kept one is read.
-        const Point offset = movedOffset();
-        placed = {1, 0, 0, 1, offset.x, offset.y};
-    } else {
-        if (m_transformStale) {
-            m_details->transform = computeTransform();
-            m_transformStale = false;
-        }
-        placed = m_details->transform;
+    if (!m_upright && m_transformStale) {
+        m_details->transform = computeTransform();
+        m_transformStale = false;
     }
+    // An upright one is found again more cheaply than a kept one is read.
+    const Affine placed = m_upright ? movedTransform() : m_details->transform;
     return m_transformAdjusted ? adjustTransform(placed) : placed;
 }
 
