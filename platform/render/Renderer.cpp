@@ -85,6 +85,12 @@ void Renderer::drawTransformedRect(const Material& material, const Rect& local, 
     drawQuad(material, quad, toWorld);
 }
 
+void Renderer::queueRect(const Material& material, const Edges& world, const std::array<Point, 4>& uvs, Rgba color) {
+    if (accepts(material)) {
+        writeRect(queued(material), world, uvs, color);
+    }
+}
+
 Quad& Renderer::queuedAfterLimit(const Material& material) {
     const std::size_t count = queuedCount();
     if (count == 0 || count == kMaxQuadsPerCall || isOtherMaterial(material)) {
@@ -261,6 +267,7 @@ void Renderer::popTarget() {
 void Renderer::targetChanged() {
     m_accepting = !m_targets.empty() && !m_targets.back().visible.size.isEmpty();
     m_visible = m_accepting ? m_targets.back().visible : Rect{};
+    m_visibleEdges = {m_visible.left(), m_visible.right(), m_visible.bottom(), m_visible.top()};
 }
 
 } // namespace engine

@@ -78,6 +78,18 @@ private:
     /// `drawRect` of a rectangle that is not only moved.
     void drawTransformedRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs, Rgba color,
                              const Affine& toWorld);
+    /// A rectangle by its edges, as `drawRect` compares them.
+    struct Edges {
+        float left;
+        float right;
+        float bottom;
+        float top;
+    };
+    /// `drawRect` of a visible moved rectangle, by its edges in the world, that does not join the run that is queued.
+    [[gnu::noinline]] void queueRect(const Material& material, const Edges& world, const std::array<Point, 4>& uvs,
+                                     Rgba color);
+    /// Writes the quad of a moved rectangle, by its edges in the world.
+    static void writeRect(Quad& quad, const Edges& world, const std::array<Point, 4>& uvs, Rgba color);
     // As many as 16-bit indices reach.
     static constexpr std::size_t kMaxQuadsPerCall = 65536 / 4;
 
@@ -111,6 +123,8 @@ private:
     /// Of the innermost target, read by every quad drawn: whether it takes any, and what of it is visible.
     bool m_accepting = false;
     Rect m_visible;
+    /// Those of `m_visible`, as `drawRect` compares them.
+    Edges m_visibleEdges{};
     Material m_material;
     /// The texture's stock material that the run was started with, whose quads then need no comparison. A texture
     /// flushes the run before its stock material changes or goes, so while quads are queued it is equal to
@@ -144,9 +158,6 @@ inline void Renderer::drawRect(const Material& material, const Rect& local, cons
         drawTransformedRect(material, local, uvs, color, toWorld);
         return;
     }
-    if (!accepts(material)) {
-        return;
-    }
     // The corners of a moved rectangle have two values of x and two of y. As the rectangle is not empty, its right is
     // at least its left and its top at least its bottom, so one comparison a side tells whether it is out of sight.
     // They are written so that a coordinate that is not a number keeps it out: where one edge is not a number, the
@@ -155,15 +166,26 @@ inline void Renderer::drawRect(const Material& material, const Rect& local, cons
     const float right = local.right() + toWorld.tx;
     const float bottom = local.bottom() + toWorld.ty;
     const float top = local.top() + toWorld.ty;
-    const Rect& visible = m_visible;
-    if (right > visible.left() && left < visible.right() && top > visible.bottom() && bottom < visible.top()) {
-        // Vertex by vertex, which takes fewer instructions than a whole quad.
-        Quad& quad = queued(material);
-        quad.topLeft = {{left, top}, color, uvs[0]};
-        quad.bottomLeft = {{left, bottom}, color, uvs[1]};
-        quad.topRight = {{right, top}, color, uvs[2]};
-        quad.bottomRight = {{right, bottom}, color, uvs[3]};
+    const Edges& visible = m_visibleEdges;
+    if (right > visible.left && left < visible.right && top > visible.bottom && bottom < visible.top) {
+        const Edges world{left, right, bottom, top};
+        // A quad of the stock material that the queued run began with joins it: that run was taken, and is ended
+        // before the target changes. Any other goes the longer way, which also asks whether it is taken at all.
+        if (m_nextQuad == m_quadLimit || &material != m_sharedMaterial) [[unlikely]] {
+            queueRect(material, world, uvs, color);
+            return;
+        }
+        writeRect(*m_nextQuad++, world, uvs, color);
     }
+}
+
+inline void Renderer::writeRect(Quad& quad, const Edges& world, const std::array<Point, 4>& uvs, Rgba color) {
+    // Vertex by vertex, which takes fewer instructions than a whole quad.
+    const auto [left, right, bottom, top] = world;
+    quad.topLeft = {{left, top}, color, uvs[0]};
+    quad.bottomLeft = {{left, bottom}, color, uvs[1]};
+    quad.topRight = {{right, top}, color, uvs[2]};
+    quad.bottomRight = {{right, bottom}, color, uvs[3]};
 }
 
 /// Clips drawing to a node's rectangle while it lives. A rotated one clips to its upright bounds.

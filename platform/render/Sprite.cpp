@@ -80,17 +80,24 @@ Quad Sprite::getQuad(const Material& material) const {
 }
 
 void Sprite::draw(const Affine& toWorld) {
-    // An empty rectangle first: the renderer's cull takes it as not empty. A kept material means a texture, which
-    // is then not read.
-    if (m_drawnRect.size.isEmpty() || (!isMaterialKept() && !keepMaterial())) [[unlikely]] {
+    // A kept material means a texture and a rectangle that is not empty, which are then not read.
+    if (!isMaterialKept()) [[unlikely]] {
+        drawKeepingMaterial(toWorld);
         return;
     }
     const Material& material = *m_drawnMaterial;
     renderer().drawRect(material, m_drawnRect, m_uvs, tintFor(material), toWorld);
 }
 
+void Sprite::drawKeepingMaterial(const Affine& toWorld) {
+    if (keepMaterial()) {
+        Sprite::draw(toWorld);
+    }
+}
+
 bool Sprite::keepMaterial() {
-    if (!m_texture) {
+    // An empty rectangle is not drawn: the renderer's cull would take it as not empty.
+    if (!m_texture || m_drawnRect.size.isEmpty()) {
         return false;
     }
     const Material material = getMaterial();
@@ -135,6 +142,8 @@ void Sprite::updateQuad() {
     }
     m_drawnRect = placement;
     m_uvs = {quad.topLeft.uv, quad.bottomLeft.uv, quad.topRight.uv, quad.bottomRight.uv};
+    // Whether the rectangle is empty is kept with the material.
+    materialChanged();
 }
 
 } // namespace engine

@@ -74,8 +74,10 @@ private:
                std::bit_cast<std::uint32_t>(m_drawnMaterial->brightness) ==
                    std::bit_cast<std::uint32_t>(getBrightness());
     }
-    /// False, with nothing kept, without a texture.
+    /// False, with nothing kept, without a texture or with an empty rectangle.
     bool keepMaterial();
+    /// `draw` while the material is not kept, out of the way of the usual draw.
+    [[gnu::noinline]] void drawKeepingMaterial(const Affine& toWorld);
     void setGeometry(const FrameGeometry& points);
     void updateQuad();
 

@@ -1,8 +1,28 @@
 #include "platform/scene/Node.h"
 
+#include <atomic>
+#include <cstdint>
+
 namespace engine {
 
+namespace {
+
+/// The address of the node moved last, by any thread: only a guess is made of it.
+std::atomic<std::uintptr_t> g_lastMoved{0};
+/// How many steps ahead of a node that is moved the guess looks.
+constexpr std::uintptr_t kMovesAhead = 16;
+
+} // namespace
+
 void Node::setPosition(Point position) {
+    // A loop that moves many nodes would wait for each one's memory in turn, as the virtual call reads the node before
+    // anything else. Such nodes were mostly made one after another, and lie so in the node heap: the node sixteen
+    // times the last step ahead is likely to be moved soon, and is fetched now. A wrong guess costs one fetch.
+    const auto here = reinterpret_cast<std::uintptr_t>(this);
+    const std::uintptr_t step = here - g_lastMoved.load(std::memory_order_relaxed);
+    g_lastMoved.store(here, std::memory_order_relaxed);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): an address that may be of nothing, which a prefetch never reads
+    __builtin_prefetch(reinterpret_cast<const void*>(here + step * kMovesAhead));
     m_position = position;
     m_transformStale = true;
 }

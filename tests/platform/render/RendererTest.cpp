@@ -95,6 +95,21 @@ TEST_F(RendererTest, OnlyAChangeOfMaterialAmongVisibleQuadsStartsADrawCall) {
     }
 }
 
+TEST_F(RendererTest, NothingIsQueuedWhereNothingCanBeSeenNorOfAnEmptyRectangle) {
+    const auto texture = plainTexture(kRed);
+    // A clip of no area at the origin of the world, around a sprite that takes in the origin.
+    addTo(stage.add(make<Clip>(Size{}), {0, 0}), make<Sprite>(texture), {0, 0});
+    EXPECT_EQ(countDrawCalls(), 0);
+
+    stage.scene().removeAllChildren();
+    Sprite* sprite = stage.add(make<Sprite>(texture), {16, 16});
+    EXPECT_EQ(countDrawCalls(), 1);
+    sprite->setTextureRect({{}, {4, 0}});
+    EXPECT_EQ(countDrawCalls(), 0);
+    sprite->setTextureRect({{}, {4, 4}});
+    EXPECT_EQ(countDrawCalls(), 1);
+}
+
 TEST_F(RendererTest, ASpriteFollowsEachChangeOfItsMaterialAfterItHasBeenDrawn) {
     const auto grayOut = make<ShaderProgram>(ShaderProgram::kStandardVertexSource, R"(
         uniform float u_gray;
