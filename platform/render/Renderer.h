@@ -85,7 +85,7 @@ private:
         float bottom;
         float top;
     };
-    /// `drawRect` of a visible moved rectangle, by its edges in the world, that does not join the run that is queued.
+    /// `drawRect` of a visible moved rectangle, by its edges in the world, that may not join the run that is queued.
     [[gnu::noinline]] void queueRect(const Material& material, const Edges& world, const std::array<Point, 4>& uvs,
                                      Rgba color);
     /// Writes the quad of a moved rectangle, by its edges in the world.

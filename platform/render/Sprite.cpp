@@ -85,14 +85,19 @@ void Sprite::draw(const Affine& toWorld) {
         drawKeepingMaterial(toWorld);
         return;
     }
-    const Material& material = *m_drawnMaterial;
-    renderer().drawRect(material, m_drawnRect, m_uvs, tintFor(material), toWorld);
+    drawWithDrawnMaterial(toWorld);
 }
 
 void Sprite::drawKeepingMaterial(const Affine& toWorld) {
+    // Drawn at once: a material that is not kept by its bits, as one of a negative zero, is not kept afterwards either.
     if (keepMaterial()) {
-        Sprite::draw(toWorld);
+        drawWithDrawnMaterial(toWorld);
     }
+}
+
+void Sprite::drawWithDrawnMaterial(const Affine& toWorld) {
+    const Material& material = *m_drawnMaterial;
+    renderer().drawRect(material, m_drawnRect, m_uvs, tintFor(material), toWorld);
 }
 
 bool Sprite::keepMaterial() {

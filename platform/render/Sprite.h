@@ -67,7 +67,8 @@ private:
     }
     /// Whether the material to draw with is kept as it is: the texture's stock one where it is equal to that, so that
     /// the renderer needs no comparison between such sprites. Gray and brightness are compared by their bits, so that
-    /// one that is not a number is kept too.
+    /// one that is not a number is kept too, and a negative zero, equal to the stock zero, is asked for again each
+    /// time.
     bool isMaterialKept() const {
         return m_materialGeneration == Material::generation() &&
                std::bit_cast<std::uint32_t>(m_drawnMaterial->gray) == std::bit_cast<std::uint32_t>(getGray()) &&
@@ -78,6 +79,8 @@ private:
     bool keepMaterial();
     /// `draw` while the material is not kept, out of the way of the usual draw.
     [[gnu::noinline]] void drawKeepingMaterial(const Affine& toWorld);
+    /// With `m_drawnMaterial`, which the caller has just found or made.
+    [[gnu::always_inline]] inline void drawWithDrawnMaterial(const Affine& toWorld);
     void setGeometry(const FrameGeometry& points);
     void updateQuad();
 

@@ -17,7 +17,8 @@ constexpr std::uintptr_t kMovesAhead = 16;
 void Node::setPosition(Point position) {
     // A loop that moves many nodes would wait for each one's memory in turn, as the virtual call reads the node before
     // anything else. Such nodes were mostly made one after another, and lie so in the node heap: the node sixteen
-    // times the last step ahead is likely to be moved soon, and is fetched now. A wrong guess costs one fetch.
+    // times the last step ahead is likely to be moved soon, and is fetched now. A wrong guess fetches a line that
+    // nobody wants, and may push out one that somebody does.
     const auto here = reinterpret_cast<std::uintptr_t>(this);
     const std::uintptr_t step = here - g_lastMoved.load(std::memory_order_relaxed);
     g_lastMoved.store(here, std::memory_order_relaxed);

@@ -110,6 +110,21 @@ TEST_F(RendererTest, NothingIsQueuedWhereNothingCanBeSeenNorOfAnEmptyRectangle) 
     EXPECT_EQ(countDrawCalls(), 1);
 }
 
+TEST_F(RendererTest, ASpriteOfANegativeZeroGrayOrBrightnessIsDrawnWithTheStockMaterial) {
+    // Equal to the stock material's zero, but not by its bits.
+    const std::pair<const char*, std::function<void(Sprite&)>> cases[] = {
+        {"gray", [](Sprite& sprite) { sprite.setGray(-0.0F); }},
+        {"brightness", [](Sprite& sprite) { sprite.setBrightness(-0.0F); }},
+    };
+    const auto texture = plainTexture(kRed);
+    for (const auto& [name, change] : cases) {
+        stage.scene().removeAllChildren();
+        change(*stage.add(make<Sprite>(texture), {16, 16}));
+        EXPECT_EQ(colorAt(16, 16), kRed) << name;
+        EXPECT_EQ(countDrawCalls(), 1) << name;
+    }
+}
+
 TEST_F(RendererTest, ASpriteFollowsEachChangeOfItsMaterialAfterItHasBeenDrawn) {
     const auto grayOut = make<ShaderProgram>(ShaderProgram::kStandardVertexSource, R"(
         uniform float u_gray;
