@@ -85,15 +85,12 @@ void Renderer::drawTransformedRect(const Material& material, const Rect& local, 
     drawQuad(material, quad, toWorld);
 }
 
-void Renderer::queueRect(const Material& material, const Edges& world, const std::array<Point, 4>& uvs, Rgba color) {
-    if (accepts(material)) {
-        writeRect(queued(material), world, uvs, color);
-    }
-}
-
-Quad& Renderer::queuedAfterLimit(const Material& material) {
+Quad* Renderer::queuedAfterLimit(const Material& material) {
     const std::size_t count = queuedCount();
     if (count == 0 || count == kMaxQuadsPerCall || isOtherMaterial(material)) {
+        if (!accepts(material)) {
+            return nullptr;
+        }
         startRun(material);
     }
     if (m_nextQuad == m_quads.data() + m_quads.size()) {
@@ -102,7 +99,7 @@ Quad& Renderer::queuedAfterLimit(const Material& material) {
         m_nextQuad = m_quads.data() + kept;
     }
     m_quadLimit = m_quads.data() + std::min(m_quads.size(), kMaxQuadsPerCall);
-    return *m_nextQuad++;
+    return m_nextQuad++;
 }
 
 void Renderer::startRun(const Material& material) {

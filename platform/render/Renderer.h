@@ -85,31 +85,32 @@ private:
         float bottom;
         float top;
     };
-    /// `drawRect` of a visible moved rectangle, by its edges in the world, that may not join the run that is queued.
-    [[gnu::noinline]] void queueRect(const Material& material, const Edges& world, const std::array<Point, 4>& uvs,
-                                     Rgba color);
-    /// Writes the quad of a moved rectangle, by its edges in the world.
-    static void writeRect(Quad& quad, const Edges& world, const std::array<Point, 4>& uvs, Rgba color);
     // As many as 16-bit indices reach.
     static constexpr std::size_t kMaxQuadsPerCall = 65536 / 4;
 
     /// Queues a visible quad of that material, in a new run if need be.
-    void queue(const Material& material, const Quad& quad) { queued(material) = quad; }
-    /// The place of the next quad of that material in the queue, whose every field the caller sets.
-    Quad& queued(const Material& material) {
+    void queue(const Material& material, const Quad& quad) {
+        if (Quad* place = queued(material)) {
+            *place = quad;
+        }
+    }
+    /// The place of the next quad of that material in the queue, whose every field the caller sets; null where the
+    /// target takes no quad of it.
+    Quad* queued(const Material& material) {
         // A dropped quad changes nothing, so only visible ones are compared.
         if (m_nextQuad == m_quadLimit || isOtherMaterial(material)) [[unlikely]] {
             return queuedAfterLimit(material);
         }
-        return *m_nextQuad++;
+        return m_nextQuad++;
     }
     /// Whether a quad of that material cannot join the run that is queued: the stock material it began with is told by
     /// its address.
     bool isOtherMaterial(const Material& material) const {
         return &material != m_sharedMaterial && material != m_material;
     }
-    /// `queued` where a new run or more room may be needed.
-    Quad& queuedAfterLimit(const Material& material);
+    /// `queued` where a new run or more room may be needed. Only a new run asks whether the target takes the material:
+    /// a run that is queued was taken, and is sent off before the target changes.
+    Quad* queuedAfterLimit(const Material& material);
     std::size_t queuedCount() const { return static_cast<std::size_t>(m_nextQuad - m_quads.data()); }
     void startRun(const Material& material);
     /// Makes GL draw into the innermost target; false when that is not to be rasterised.
@@ -168,24 +169,14 @@ inline void Renderer::drawRect(const Material& material, const Rect& local, cons
     const float top = local.top() + toWorld.ty;
     const Edges& visible = m_visibleEdges;
     if (right > visible.left && left < visible.right && top > visible.bottom && bottom < visible.top) {
-        const Edges world{left, right, bottom, top};
-        // A quad of the stock material that the queued run began with joins it: that run was taken, and is ended
-        // before the target changes. Any other goes the longer way, which also asks whether it is taken at all.
-        if (m_nextQuad == m_quadLimit || &material != m_sharedMaterial) [[unlikely]] {
-            queueRect(material, world, uvs, color);
-            return;
+        if (Quad* quad = queued(material)) {
+            // Vertex by vertex, which takes fewer instructions than a whole quad.
+            quad->topLeft = {{left, top}, color, uvs[0]};
+            quad->bottomLeft = {{left, bottom}, color, uvs[1]};
+            quad->topRight = {{right, top}, color, uvs[2]};
+            quad->bottomRight = {{right, bottom}, color, uvs[3]};
         }
-        writeRect(*m_nextQuad++, world, uvs, color);
     }
-}
-
-inline void Renderer::writeRect(Quad& quad, const Edges& world, const std::array<Point, 4>& uvs, Rgba color) {
-    // Vertex by vertex, which takes fewer instructions than a whole quad.
-    const auto [left, right, bottom, top] = world;
-    quad.topLeft = {{left, top}, color, uvs[0]};
-    quad.bottomLeft = {{left, bottom}, color, uvs[1]};
-    quad.topRight = {{right, top}, color, uvs[2]};
-    quad.bottomRight = {{right, bottom}, color, uvs[3]};
 }
 
 /// Clips drawing to a node's rectangle while it lives. A rotated one clips to its upright bounds.
