@@ -32,6 +32,9 @@ public:
     /// into the queue. It must not be empty, which its caller has found out already.
     [[gnu::always_inline]] inline void drawRect(const Material& material, const Rect& local,
                                                 const std::array<Point, 4>& uvs, Rgba color, const Affine& toWorld);
+    /// `drawRect` for a transform to the world that is known to only move, by so much.
+    [[gnu::always_inline]] inline void drawMovedRect(const Material& material, const Rect& local,
+                                                     const std::array<Point, 4>& uvs, Rgba color, Point moved);
 
     /// Sends off what is queued. Whoever talks to GL directly calls this first.
     void flush();
@@ -159,14 +162,19 @@ inline void Renderer::drawRect(const Material& material, const Rect& local, cons
         drawTransformedRect(material, local, uvs, color, toWorld);
         return;
     }
+    drawMovedRect(material, local, uvs, color, {toWorld.tx, toWorld.ty});
+}
+
+inline void Renderer::drawMovedRect(const Material& material, const Rect& local, const std::array<Point, 4>& uvs,
+                                    Rgba color, Point moved) {
     // The corners of a moved rectangle have two values of x and two of y. As the rectangle is not empty, its right is
     // at least its left and its top at least its bottom, so one comparison a side tells whether it is out of sight.
     // They are written so that a coordinate that is not a number keeps it out: where one edge is not a number, the
     // other is not either or is minus infinity.
-    const float left = local.left() + toWorld.tx;
-    const float right = local.right() + toWorld.tx;
-    const float bottom = local.bottom() + toWorld.ty;
-    const float top = local.top() + toWorld.ty;
+    const float left = local.left() + moved.x;
+    const float right = local.right() + moved.x;
+    const float bottom = local.bottom() + moved.y;
+    const float top = local.top() + moved.y;
     const Edges& visible = m_visibleEdges;
     if (right > visible.left && left < visible.right && top > visible.bottom && bottom < visible.top) {
         if (Quad* quad = queued(material)) {

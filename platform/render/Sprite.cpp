@@ -4,6 +4,8 @@
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/TextureCache.h"
 
+#include <typeinfo>
+
 namespace engine {
 
 Sprite::Sprite() {
@@ -89,6 +91,10 @@ void Sprite::draw(const Affine& toWorld) {
 }
 
 void Sprite::drawKeepingMaterial(const Affine& toWorld) {
+    // Asked once, at the first draw, when the class is known: a derived one may draw or visit in its own way.
+    if (!isDrawnInRow() && typeid(*this) == typeid(Sprite)) {
+        setDrawnInRow(&Sprite::drawRow);
+    }
     // Drawn at once: a material that is not kept by its bits, as one of a negative zero, is not kept afterwards either.
     if (keepMaterial()) {
         drawWithDrawnMaterial(toWorld);
@@ -98,6 +104,37 @@ void Sprite::drawKeepingMaterial(const Affine& toWorld) {
 void Sprite::drawWithDrawnMaterial(const Affine& toWorld) {
     const Material& material = *m_drawnMaterial;
     renderer().drawRect(material, m_drawnRect, m_uvs, tintFor(material), toWorld);
+}
+
+std::size_t Sprite::drawRow(std::span<const Ref<Node>> row, const Affine& toWorld) {
+    // A row takes so little time a sprite that it fetches further ahead than a visit.
+    constexpr std::size_t kPrefetchDistance = 16;
+    Renderer& target = renderer();
+    // A copy, which the quads written cannot change, so that it is read once for the whole row.
+    const Affine parent = toWorld;
+    std::size_t taken = 0;
+    for (; taken < row.size(); ++taken) {
+        if (taken + kPrefetchDistance < row.size()) {
+            prefetch(row[taken + kPrefetchDistance].get());
+        }
+        // Only a sprite of this very class is drawn in rows, so that the cast holds and its visit is that of `Node`,
+        // drawn by this class.
+        if (!row[taken]->isDrawnInRow()) {
+            break;
+        }
+        const auto& sprite = static_cast<const Sprite&>(*row[taken]);
+        if (!sprite.isVisible()) {
+            continue;
+        }
+        if (!sprite.isMovedLeaf() || !sprite.isMaterialKept()) {
+            break;
+        }
+        // What `visit` and `draw` would find: the parent's transform moved by the offset, which then only moves.
+        const Point moved = parent.apply(sprite.movedOffset());
+        const Material& material = *sprite.m_drawnMaterial;
+        target.drawMovedRect(material, sprite.m_drawnRect, sprite.m_uvs, sprite.tintFor(material), moved);
+    }
+    return taken;
 }
 
 bool Sprite::keepMaterial() {

@@ -83,6 +83,9 @@ private:
     [[gnu::always_inline]] inline void drawWithDrawnMaterial(const Affine& toWorld);
     void setGeometry(const FrameGeometry& points);
     void updateQuad();
+    /// The visits of a row of sprites (see `RowDrawer`): those of sprites that are only moved, have no children and
+    /// keep their material. A visit through `Node` takes every other case.
+    static std::size_t drawRow(std::span<const Ref<Node>> row, const Affine& toWorld);
 
     // What a frame reads of a drawn sprite follows its node, tint and blend at once, so that the three take three
     // cache lines side by side: the node's 80 bytes leave these in the second and third (see Node).

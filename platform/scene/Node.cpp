@@ -11,17 +11,8 @@ namespace engine {
 
 namespace {
 
-// Siblings lie apart in memory, and a long row of them spends most of its visit waiting for each one to arrive. The
-// lines fetched ahead are those that a moved sprite's visit reads: the node's own, and the two of its tint and drawn
-// state that follow it.
+// How many siblings ahead a visit fetches its next ones.
 constexpr std::size_t kPrefetchDistance = 3;
-
-void prefetch(const Node* node) {
-    const auto* bytes = reinterpret_cast<const char*>(node);
-    __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + 64);
-    __builtin_prefetch(bytes + 128);
-}
 
 } // namespace
 
@@ -244,6 +235,15 @@ void Node::visitContent(const Affine& toWorld) {
     visitContentHere(toWorld);
 }
 
+Node::RowDrawer Node::s_rowDrawer = nullptr;
+
+void Node::setDrawnInRow(RowDrawer drawer) {
+    if (ENGINE_CHECK(!s_rowDrawer || s_rowDrawer == drawer, "Nodes are drawn in rows by one drawer only")) {
+        s_rowDrawer = drawer;
+        m_drawnInRow = true;
+    }
+}
+
 void Node::visitChildren(const Affine& toWorld, bool drawn) {
     const std::size_t outerVisit = std::exchange(m_details->nextVisited, 0);
     const bool outerVisiting = std::exchange(m_details->visiting, true);
@@ -259,7 +259,14 @@ void Node::visitChildren(const Affine& toWorld, bool drawn) {
         }
         draw(toWorld);
     }
+    const bool inRows = s_rowDrawer && toWorld.onlyMovesByBits();
     while (m_details->nextVisited < m_children.size()) {
+        if (inRows && m_children[m_details->nextVisited]->m_drawnInRow) {
+            m_details->nextVisited += s_rowDrawer(std::span(m_children).subspan(m_details->nextVisited), toWorld);
+            if (m_details->nextVisited == m_children.size()) {
+                break;
+            }
+        }
         visitNext();
     }
     m_details->visiting = outerVisiting;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,6 +167,8 @@ public:
     /// Draws the subtree if the node is visible. The tree may change meanwhile.
     virtual void visit(const Affine& parentToWorld);
     virtual void draw(const Affine& /*toWorld*/) {}
+    /// Whether a drawer of rows of siblings may take over the visit (see `setDrawnInRow`).
+    bool isDrawnInRow() const { return m_drawnInRow; }
 
     // Actions and timers. They do not hold the node: they end when it is destroyed.
 
@@ -211,6 +214,31 @@ protected:
     /// The transform to the parent, given the one of the node's position, anchor, scale, turn and skew.
     virtual Affine adjustTransform(const Affine& placed) const { return placed; }
 
+    /// Draws nodes of a row of siblings, from its first, in place of their visits, and says how many it took: it stops
+    /// before a node whose visit it cannot stand for, which is then visited. It is called only where the parent's
+    /// transform to the world only moves, and it calls nothing that could change the tree.
+    using RowDrawer = std::size_t (*)(std::span<const Ref<Node>> row, const Affine& toWorld);
+    /// Lets the drawer take the node's visit over whenever it can. Only a class whose visit is always the same as the
+    /// drawer's calls this, not one derived from it; one drawer serves all such nodes.
+    void setDrawnInRow(RowDrawer drawer);
+    /// Whether the visit of the node is its `draw` alone, with the parent's transform moved by `movedOffset`.
+    bool isMovedLeaf() const { return m_onlyMoved && !m_contentSizeStale && m_children.empty(); }
+    /// Where an upright node's transform moves its points.
+    Point movedOffset() const {
+        const Point anchor = getAnchorInPoints();
+        const Point origin = m_placedByCorner ? m_position + anchor : m_position;
+        return origin - anchor;
+    }
+    /// Siblings lie apart in memory, and a long row of them spends most of its visit waiting for each one to arrive.
+    /// The lines fetched ahead are those that a moved sprite's visit reads: the node's own, and the two of its tint
+    /// and drawn state that follow it.
+    static void prefetch(const Node* node) {
+        const auto* bytes = reinterpret_cast<const char*>(node);
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + 64);
+        __builtin_prefetch(bytes + 128);
+    }
+
 private:
     friend class ActionManager;
     friend class Scheduler;
@@ -220,16 +248,11 @@ private:
     void insertChild(Ref<Node> child);
     bool eraseChild(const Node* child);
     void forEachChild(void (Node::*hook)());
+    static RowDrawer s_rowDrawer;
     /// `visitContent`, inlined into `visit`.
     [[gnu::always_inline]] inline void visitContentHere(const Affine& toWorld);
     /// The children, and `draw` among them unless it came first.
     void visitChildren(const Affine& toWorld, bool drawn);
-    /// Where an upright node's transform moves its points.
-    Point movedOffset() const {
-        const Point anchor = getAnchorInPoints();
-        const Point origin = m_placedByCorner ? m_position + anchor : m_position;
-        return origin - anchor;
-    }
     /// The transform of an upright node, before any adjustment.
     Affine movedTransform() const {
         const Point offset = movedOffset();
@@ -278,6 +301,8 @@ private:
     bool m_transformAdjusted = false;
     /// Upright and not adjusted.
     bool m_onlyMoved = true;
+    /// See `setDrawnInRow`.
+    bool m_drawnInRow = false;
     Point m_position;
     Point m_anchor;
     mutable Size m_contentSize;

@@ -167,6 +167,75 @@ TEST_F(RendererTest, ASpriteFollowsEachChangeOfItsMaterialAfterItHasBeenDrawn) {
     }
 }
 
+TEST_F(RendererTest, ARowOfSpritesDrawnAgainLooksAsIfEachWereVisitedForTheFirstTime) {
+    // Of a class of its own, which draws itself twice.
+    struct Twice : Sprite {
+        using Sprite::Sprite;
+        void draw(const Affine& toWorld) override {
+            Sprite::draw(toWorld);
+            Sprite::draw(toWorld.translated(0, 6));
+        }
+    };
+    const Ref<Texture> textures[] = {plainTexture(kRed), plainTexture(kGreen), plainTexture(kBlue)};
+    const auto grayOut = make<ShaderProgram>(ShaderProgram::kStandardVertexSource,
+                                             "uniform float u_gray; void main() { gl_FragColor = vec4(u_gray); }");
+    // Overlapping sprites in a holder, the middle one of which the change is made to; the one drawn twice is last but
+    // one.
+    const auto build = [&] {
+        stage.scene().removeAllChildren();
+        Node* holder = stage.add(make<Node>(), {2, 3});
+        for (int i = 0; i < 5; ++i) {
+            addTo(holder, make<Sprite>(textures[i % 3]), {5.0F + 5 * i, 12});
+        }
+        addTo(holder, make<Twice>(textures[0]), {10, 20});
+        addTo(holder, make<Sprite>(textures[1]), {14, 20});
+        return holder;
+    };
+    using Change = std::function<void(Node&, Sprite&)>;
+    const std::pair<const char*, Change> cases[] = {
+        {"nothing", [](Node&, Sprite&) {}},
+        {"hidden", [](Node&, Sprite& middle) { middle.setVisible(false); }},
+        {"given a child",
+         [&](Node&, Sprite& middle) {
+             addTo(&middle, make<Sprite>(textures[0]), {0, 0});
+         }},
+        {"turned", [](Node&, Sprite& middle) { middle.setRotation(30); }},
+        {"scaled", [](Node&, Sprite& middle) { middle.setScale(1.5F); }},
+        {"placed by its corner", [](Node&, Sprite& middle) { middle.setPlacedByCorner(true); }},
+        {"anchored elsewhere",
+         [](Node&, Sprite& middle) {
+             middle.setAnchor({0.25F, 1});
+         }},
+        {"moved",
+         [](Node&, Sprite& middle) {
+             middle.setPosition({7.5F, 9.25F});
+         }},
+        {"narrowed",
+         [](Node&, Sprite& middle) {
+             middle.setTextureRect({{}, {3, 8}});
+         }},
+        {"faded", [](Node&, Sprite& middle) { middle.setOpacity(100); }},
+        {"of another blend", [](Node&, Sprite& middle) { middle.setBlendFunc(kBlendReplace); }},
+        {"grayed",
+         [&](Node&, Sprite& middle) {
+             middle.setShaderProgram(grayOut);
+             middle.setGray(0.5F);
+         }},
+        {"in a scaled holder", [](Node& holder, Sprite&) { holder.setScale(0.75F); }},
+        {"in a turned holder", [](Node& holder, Sprite&) { holder.setRotation(90); }},
+    };
+    const auto changeIn = [](Node& holder, const Change& change) { change(holder, *holder.childAt<Sprite>(2)); };
+    for (const auto& [name, change] : cases) {
+        Node* holder = build();
+        stage.picture();
+        stage.picture();
+        changeIn(*holder, change);
+        const Image again = stage.picture();
+        changeIn(*build(), change);
+        EXPECT_TRUE(test::looksLike(again, stage.picture(), test::kExact)) << name;
+    }
+}
+
 TEST_F(RendererTest, ATextureWhoseMaskChangesWhileItsQuadsAreQueuedStartsAnotherRun) {
     const auto texture = plainTexture(kRed);
     const auto mask = plainTexture({0, 0, 0, 0});
