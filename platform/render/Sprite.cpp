@@ -91,7 +91,8 @@ void Sprite::draw(const Affine& toWorld) {
 }
 
 void Sprite::drawKeepingMaterial(const Affine& toWorld) {
-    // Asked once, at the first draw, when the class is known: a derived one may draw or visit in its own way.
+    // Asked where the material is found again, until it holds: by then the class is known, and a derived one may draw
+    // or visit in its own way.
     if (!isDrawnInRow() && typeid(*this) == typeid(Sprite)) {
         setDrawnInRow(&Sprite::drawRow);
     }

@@ -176,7 +176,18 @@ TEST_F(RendererTest, ARowOfSpritesDrawnAgainLooksAsIfEachWereVisitedForTheFirstT
             Sprite::draw(toWorld.translated(0, 6));
         }
     };
-    const Ref<Texture> textures[] = {plainTexture(kRed), plainTexture(kGreen), plainTexture(kBlue)};
+    // That of the middle one is premultiplied, so that the sprite fades its tint itself rather than leave it to the
+    // blend.
+    const auto premultipliedBlue = [] {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < 8 * 8; ++i) {
+            pixels.insert(pixels.end(), {0, 0, 255, 255});
+        }
+        auto texture = make<Texture>(Image(8, 8, PixelFormat::Rgba8888, pixels, AlphaMode::Premultiplied));
+        texture->setAntiAliased(false);
+        return texture;
+    };
+    const Ref<Texture> textures[] = {plainTexture(kRed), plainTexture(kGreen), premultipliedBlue()};
     const auto grayOut = make<ShaderProgram>(ShaderProgram::kStandardVertexSource,
                                              "uniform float u_gray; void main() { gl_FragColor = vec4(u_gray); }");
     // Overlapping sprites in a holder, the middle one of which the change is made to; the one drawn twice is last but
@@ -221,6 +232,24 @@ TEST_F(RendererTest, ARowOfSpritesDrawnAgainLooksAsIfEachWereVisitedForTheFirstT
              middle.setShaderProgram(grayOut);
              middle.setGray(0.5F);
          }},
+        {"changing the tree as it is drawn",
+         [&](Node& holder, Sprite& middle) {
+             // Once, from within the middle one: the next one goes, the one after gets a child, and so many come,
+             // behind and at the end, that the children move in memory.
+             const auto work = [&holder, &textures, done = false]() mutable {
+                 if (std::exchange(done, true)) {
+                     return;
+                 }
+                 holder.removeChild(holder.childAt(3));
+                 addTo(holder.childAt(3), make<Sprite>(textures[1]), {2, 2});
+                 for (int i = 0; i < 4; ++i) {
+                     const auto sprite = make<Sprite>(textures[i % 3]);
+                     sprite->setPosition({6.0F + 4 * i, 26});
+                     holder.addChild(sprite, i % 2 - 1);
+                 }
+             };
+             addTo(&middle, make<Drawing>(work), {0, 0});
+         }},
         {"in a scaled holder", [](Node& holder, Sprite&) { holder.setScale(0.75F); }},
         {"in a turned holder", [](Node& holder, Sprite&) { holder.setRotation(90); }},
     };
@@ -229,6 +258,7 @@ TEST_F(RendererTest, ARowOfSpritesDrawnAgainLooksAsIfEachWereVisitedForTheFirstT
         Node* holder = build();
         stage.picture();
         stage.picture();
+        ASSERT_TRUE(holder->childAt(0)->isDrawnInRow());
         changeIn(*holder, change);
         const Image again = stage.picture();
         changeIn(*build(), change);
