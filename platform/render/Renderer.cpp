@@ -67,7 +67,8 @@ void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, 
     if (!accepts(material)) {
         return;
     }
-    const Rect visible = m_visible;
+    // The target takes quads, so there is one.
+    const Rect visible = m_targets.back().visible;
     // Most nodes are only moved, and then half the arithmetic goes.
     const bool moves = toWorld.onlyMoves();
     for (const Quad& local : quads) {
@@ -263,8 +264,8 @@ void Renderer::popTarget() {
 
 void Renderer::targetChanged() {
     m_accepting = !m_targets.empty() && !m_targets.back().visible.size.isEmpty();
-    m_visible = m_accepting ? m_targets.back().visible : Rect{};
-    m_visibleEdges = {m_visible.left(), m_visible.right(), m_visible.bottom(), m_visible.top()};
+    const Rect visible = m_accepting ? m_targets.back().visible : Rect{};
+    m_visibleEdges = {visible.left(), visible.right(), visible.bottom(), visible.top()};
 }
 
 } // namespace engine

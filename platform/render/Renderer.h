@@ -124,10 +124,8 @@ private:
     void targetChanged();
 
     std::vector<Target> m_targets;
-    /// Of the innermost target, read by every quad drawn: whether it takes any, and what of it is visible.
+    /// Of the innermost target, read by every quad drawn: whether it takes any, and the edges of what of it is visible.
     bool m_accepting = false;
-    Rect m_visible;
-    /// Those of `m_visible`, as `drawRect` compares them.
     Edges m_visibleEdges{};
     Material m_material;
     /// The texture's stock material that the run was started with, whose quads then need no comparison. A texture
