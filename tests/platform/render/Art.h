@@ -5,9 +5,10 @@
 
 namespace test {
 
-/// `paint(column, row)` gives a pixel, with alpha not multiplied in.
+/// `paint(column, row)` gives a pixel, with alpha multiplied in or not as the mode says.
 template <class Paint>
-engine::Ref<engine::Texture> paintTexture(int width, int height, Paint paint) {
+engine::Ref<engine::Texture> paintTexture(int width, int height, Paint paint,
+                                          engine::AlphaMode mode = engine::AlphaMode::Straight) {
     std::vector<std::uint8_t> pixels;
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
@@ -15,13 +16,16 @@ engine::Ref<engine::Texture> paintTexture(int width, int height, Paint paint) {
             pixels.insert(pixels.end(), {color.r, color.g, color.b, color.a});
         }
     }
-    auto texture = engine::make<engine::Texture>(engine::Image(width, height, engine::PixelFormat::Rgba8888, pixels));
+    auto texture =
+        engine::make<engine::Texture>(engine::Image(width, height, engine::PixelFormat::Rgba8888, pixels, mode));
     texture->setAntiAliased(false);
     return texture;
 }
 
-inline engine::Ref<engine::Texture> plainTexture(engine::Rgba color, int side = 8) {
-    return paintTexture(side, side, [color](int, int) { return color; });
+inline engine::Ref<engine::Texture> plainTexture(engine::Rgba color, int side = 8,
+                                                 engine::AlphaMode mode = engine::AlphaMode::Straight) {
+    return paintTexture(
+        side, side, [color](int, int) { return color; }, mode);
 }
 
 /// One picture of 40 x 32 that looks different from every side, stored in the three ways that a sheet may.

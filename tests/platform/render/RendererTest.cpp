@@ -178,16 +178,8 @@ TEST_F(RendererTest, ARowOfSpritesDrawnAgainLooksAsIfEachWereVisitedForTheFirstT
     };
     // That of the middle one is premultiplied, so that the sprite fades its tint itself rather than leave it to the
     // blend.
-    const auto premultipliedBlue = [] {
-        std::vector<std::uint8_t> pixels;
-        for (int i = 0; i < 8 * 8; ++i) {
-            pixels.insert(pixels.end(), {0, 0, 255, 255});
-        }
-        auto texture = make<Texture>(Image(8, 8, PixelFormat::Rgba8888, pixels, AlphaMode::Premultiplied));
-        texture->setAntiAliased(false);
-        return texture;
-    };
-    const Ref<Texture> textures[] = {plainTexture(kRed), plainTexture(kGreen), premultipliedBlue()};
+    const Ref<Texture> textures[] = {plainTexture(kRed), plainTexture(kGreen),
+                                     plainTexture(kBlue, 8, AlphaMode::Premultiplied)};
     const auto grayOut = make<ShaderProgram>(ShaderProgram::kStandardVertexSource,
                                              "uniform float u_gray; void main() { gl_FragColor = vec4(u_gray); }");
     // Overlapping sprites in a holder, the middle one of which the change is made to; the one drawn twice is last but
