@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/files/FileUtils.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 
 #include <charconv>
@@ -92,7 +93,8 @@ void UserDefaults::setString(std::string_view key, std::string_view value) {
 }
 
 bool UserDefaults::flush() {
-    if (!g_instance || this != &*g_instance) {
+    // In the background, or once the game has ended, no frame moves the timers until the process may be gone.
+    if (!g_instance || this != &*g_instance || director().isPaused() || director().hasEnded()) {
         return flushNow();
     }
     // Settings come in bursts, and each write is a whole file.

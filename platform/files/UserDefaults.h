@@ -29,7 +29,8 @@ public:
     void setString(std::string_view key, std::string_view value);
 
     /// Asks for `flushNow`. The shared store does it once at the end of the frame, however often it was asked in it,
-    /// and at the latest when the store goes; any other store at once, and says whether it succeeded.
+    /// and at the latest when the store goes; in the background or once the game has ended, when no frame moves the
+    /// timers, at once. Any other store does it at once. Says whether it succeeded, or was asked for.
     bool flush();
     /// Writes the store, atomically, if it has changed. A failure is logged, and the next flush tries again: for the
     /// shared store also going to the background or quitting.

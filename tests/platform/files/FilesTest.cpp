@@ -4,6 +4,7 @@
 #include "platform/files/FileUtils.h"
 #include "platform/files/TextValues.h"
 #include "platform/files/UserDefaults.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempRoots.h"
@@ -100,6 +101,13 @@ TEST(UserDefaults, TheSharedStoreWritesAtTheEndOfTheFrameOrAtOnceWhenItMust) {
         now();
         EXPECT_EQ(written(), way);
     }
+
+    // A flush asked for in the background waits for no frame: the process may end there.
+    director().pause();
+    UserDefaults::getInstance().setString("music", "paused");
+    EXPECT_TRUE(UserDefaults::getInstance().flush());
+    director().resume();
+    EXPECT_EQ(written(), "paused");
 }
 
 TEST(UserDefaults, TheSharedStoreWritesWhatTheEndOfAFrameFailedToWriteOnGoingToTheBackgroundOrQuitting) {
