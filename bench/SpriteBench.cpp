@@ -148,9 +148,10 @@ void measure(const SpriteScene& scene) {
     BareLoop bare(scene, *texture);
     bare.drawFrame();
     const auto row = [&](std::string_view what) { return fmt::format("{}: {}", scene.name, what); };
-    // Both draw the same quads with the same program, texture and blend, so the pictures are equal to the bit: a few
-    // sprites missing from a stack of translucent ones change a pixel by less than a picture test forgives. And a
-    // frame that neither drew anything into would be equal too.
+    // Both draw the same quads with the same program, texture and blend, so the pictures are equal to the bit. A
+    // picture test's tolerance would let a whole sprite go missing: it forgives a thousandth of the pixels, more than
+    // one of 16 x 16, and a channel off by 4, as where one of 1 x 1 is missing from a stack of them. And a frame that
+    // neither drew anything into would be equal too.
     bench::report(row("frames that differ from the bare loop's"),
                   test::looksLike(screen(), drawnByEngine, test::kExact) ? 0 : 1, 0);
     bench::report(row("frames that show nothing"), isBlank(drawnByEngine) ? 1 : 0, 0);
