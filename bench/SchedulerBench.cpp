@@ -20,6 +20,9 @@ void scheduleAndDrop(int count) {
     for (const auto& node : nodes) {
         node->cleanUp();
     }
+    // The next frame drops the entries that were unscheduled. That is this work's own, and left to the next piece
+    // measured it would add as much to both sides of a round, which pulls the ratio towards 1.
+    scheduler().tick(0);
 }
 
 } // namespace

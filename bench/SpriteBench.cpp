@@ -111,6 +111,17 @@ Image screen() {
     return {kWidth, kHeight, PixelFormat::Rgba8888, gl::readPixels(0, kWidth, kHeight)};
 }
 
+/// Whether the frame shows nothing but the black it was cleared to.
+bool isBlank(const Image& frame) {
+    const std::span<const std::uint8_t> bytes = frame.getBytes();
+    for (std::size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
+        if (bytes[pixel] != 0 || bytes[pixel + 1] != 0 || bytes[pixel + 2] != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void measure(const SpriteScene& scene) {
     test::Stage stage({kWidth, kHeight});
     const std::vector<std::uint8_t> translucent(imageByteCount(PixelFormat::Rgba8888, scene.side, scene.side), 128);
@@ -137,7 +148,13 @@ void measure(const SpriteScene& scene) {
     BareLoop bare(scene, *texture);
     bare.drawFrame();
     const auto row = [&](std::string_view what) { return fmt::format("{}: {}", scene.name, what); };
-    bench::report(row("frames that differ from the bare loop's"), test::looksLike(screen(), drawnByEngine) ? 0 : 1, 0);
+    // Both draw the same quads with the same program, texture and blend, so the pictures are equal to the bit. A
+    // picture test's tolerance would let a whole sprite go missing: it forgives a thousandth of the pixels, more than
+    // one of 16 x 16, and a channel off by 4, as where one of 1 x 1 is missing from a stack of them. And a frame that
+    // neither drew anything into would be equal too.
+    bench::report(row("frames that differ from the bare loop's"),
+                  test::looksLike(screen(), drawnByEngine, test::kExact) ? 0 : 1, 0);
+    bench::report(row("frames that show nothing"), isBlank(drawnByEngine) ? 1 : 0, 0);
 
     const bench::Timing timing = bench::compareTimes(
         engineFrame, [&] { bare.drawFrame(); }, kRounds);

@@ -218,7 +218,11 @@ TEST_F(RendererTest, ARowOfSpritesDrawnAgainLooksAsIfEachWereVisitedForTheFirstT
              middle.setTextureRect({{}, {3, 8}});
          }},
         {"faded", [](Node&, Sprite& middle) { middle.setOpacity(100); }},
-        {"of another blend", [](Node&, Sprite& middle) { middle.setBlendFunc(kBlendReplace); }},
+        // One that shows: an opaque sprite on black looks the same replacing what lies beneath as blended over it.
+        {"of another blend",
+         [](Node&, Sprite& middle) {
+             middle.setBlendFunc({BlendFactor::Zero, BlendFactor::Zero});
+         }},
         {"grayed",
          [&](Node&, Sprite& middle) {
              middle.setShaderProgram(grayOut);
