@@ -50,8 +50,9 @@ public:
         return m_position;
     }
     virtual void setPosition(Point position);
-    void setPositionX(float x) { setPosition({x, m_position.y}); }
-    void setPositionY(float y) { setPosition({m_position.x, y}); }
+    // The other coordinate as `getPosition` gives it, which a measurement still to come may move.
+    void setPositionX(float x) { setPosition({x, getPosition().y}); }
+    void setPositionY(float y) { setPosition({getPosition().x, y}); }
 
     Size getContentSize() const {
         if (m_contentSizeStale) {

@@ -62,6 +62,27 @@ TEST(ZRichLabelTTF, IsMeasuredOnceForATextFontAndSizeSetInARow) {
     EXPECT_EQ(Label::getMeasurementCount(), before + 1);
 }
 
+TEST(ZRichLabelTTF, TakesOneCoordinateAsIfItsNewTextHadBeenMeasuredAtOnce) {
+    // One line of this face is 15 pixels high and two are 30, so the second line moves the label's aligned place by
+    // half a pixel, which the coordinate that is kept must not miss.
+    for (const float y : {30.1F, 30.4F, 30.6F, 30.9F}) {
+        Point where[2];
+        for (const bool measuredAtOnce : {false, true}) {
+            test::Stage stage({100, 100});
+            ZRichLabelTTF* label = stage.add(make<ZRichLabelTTF>("Gold", "", 12), {20.3F, y});
+            label->setPosition({20.3F, y});
+            test::runFrames(1); // drawn, so aligned for its first text
+            label->setString("Gold\nand coins");
+            if (measuredAtOnce) {
+                label->getContentSize();
+            }
+            label->setPositionX(25.6F);
+            where[measuredAtOnce] = label->getPosition();
+        }
+        EXPECT_EQ(where[0], where[1]) << y;
+    }
+}
+
 TEST(ZRichLabelTTF, ArrivesWhenItIsMovedByLessThanAPixelAFrame) {
     test::Stage stage({100, 100});
     ZRichLabelTTF* label = stage.add(make<ZRichLabelTTF>("+12", "", 12), {50, 10});
