@@ -93,12 +93,16 @@ void UserDefaults::setString(std::string_view key, std::string_view value) {
 }
 
 bool UserDefaults::flush() {
+    if (!g_instance || this != &*g_instance) {
+        return flushNow();
+    }
+    // Wanted until written, so that going to the background or quitting writes what a failed write left.
+    m_flushWanted = true;
     // In the background, or once the game has ended, no frame moves the timers until the process may be gone.
-    if (!g_instance || this != &*g_instance || director().isPaused() || director().hasEnded()) {
+    if (director().isPaused() || director().hasEnded()) {
         return flushNow();
     }
     // Settings come in bursts, and each write is a whole file.
-    m_flushWanted = true;
     if (!std::exchange(g_flushPosted, true)) {
         scheduler().post([] {
             g_flushPosted = false;

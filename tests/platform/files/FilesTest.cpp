@@ -110,25 +110,40 @@ TEST(UserDefaults, TheSharedStoreWritesAtTheEndOfTheFrameOrAtOnceWhenItMust) {
     EXPECT_EQ(written(), "paused");
 }
 
-TEST(UserDefaults, TheSharedStoreWritesWhatTheEndOfAFrameFailedToWriteOnGoingToTheBackgroundOrQuitting) {
+TEST(UserDefaults, TheSharedStoreWritesWhatAWriteFailedToWriteOnGoingToTheBackgroundOrQuitting) {
     const test::TempRoots roots;
     UserDefaults::purgeInstance();
     const std::string path = FileUtils::getWritablePath().append("user-defaults.txt");
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"at the end of the frame",
+         [] {
+             UserDefaults::getInstance().flush();
+             scheduler().tick(0);
+         }},
+        {"at once in the background",
+         [] {
+             director().pause();
+             EXPECT_FALSE(UserDefaults::getInstance().flush());
+             director().resume();
+         }},
+    };
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"going to the background", [] { UserDefaults::flushInstance(); }},
         {"the end of the process", [] { UserDefaults::purgeInstance(); }},
     };
-    for (const auto& [way, now] : ways) {
-        const test::LogCapture log;
-        std::filesystem::remove(path);
-        std::filesystem::create_directory(path);
-        UserDefaults::getInstance().setString("music", way);
-        UserDefaults::getInstance().flush();
-        scheduler().tick(0);
-        EXPECT_EQ(log.count(path), 1) << way;
-        std::filesystem::remove(path);
-        now();
-        EXPECT_EQ(UserDefaults(path).getString("music", "none"), way);
+    for (const auto& [failure, fail] : failures) {
+        for (const auto& [way, now] : ways) {
+            const std::string value = std::string(failure) + ", then " + way;
+            const test::LogCapture log;
+            std::filesystem::remove(path);
+            std::filesystem::create_directory(path);
+            UserDefaults::getInstance().setString("music", value);
+            fail();
+            EXPECT_EQ(log.count(path), 1) << value;
+            std::filesystem::remove(path);
+            now();
+            EXPECT_EQ(UserDefaults(path).getString("music", "none"), value);
+        }
     }
 }
 
